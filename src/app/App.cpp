@@ -1,0 +1,74 @@
+#include "App.h"
+
+#include "Books.h"
+#include "MainMenuBar.h"
+#include "MainWindow.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+App::App(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Qivanto Student"));
+    setApplicationDisplayName(QStringLiteral("Qivanto Student"));
+    setApplicationVersion(QString::fromLatin1(Version));
+}
+
+App::~App()
+{
+    m_window.reset();
+    m_pendingMenuBar.reset();
+}
+
+int App::Run()
+{
+    m_pendingMenuBar = std::make_unique<MainMenuBar>();
+    m_menuBar = m_pendingMenuBar.get();
+    connect(this, &QCoreApplication::aboutToQuit, this, &App::Close);
+    // Opening runs inside the event loop, so that an error while opening takes the same
+    // path as any other: the dialog, then the end of the event loop.
+    QTimer::singleShot(0, this, &App::Open);
+    return exec();
+}
+
+void App::Open()
+{
+    setQuitOnLastWindowClosed(true);
+    GlobalModule::Books = std::make_unique<BookRepository>();
+    m_window = std::make_unique<MainWindow>(m_pendingMenuBar.release());
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void App::Close() {}
+
+bool App::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        UnhandledException(std::current_exception());
+        return false;
+    }
+}
+
+bool App::UnhandledException(std::exception_ptr error)
+{
+    Q_UNUSED(error); // every error reads the same to the user
+    if (m_reporting)
+        return false; // the dialog for the first error is up; the quit follows it
+    m_reporting = true;
+
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QStringLiteral("Ein unbekannter Fehler ist aufgetreten."), QMessageBox::NoButton,
+                    m_window.get());
+    box.setObjectName(QStringLiteral("UnhandledExceptionDialog"));
+    box.setInformativeText(QStringLiteral("Beenden Sie das Programm und versuchen Sie es erneut."));
+    box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+
+    exit(0);
+    return false;
+}

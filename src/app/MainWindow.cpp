@@ -1,0 +1,200 @@
+#include "MainWindow.h"
+
+#include "Books.h"
+#include "GlobalModule.h"
+#include "MainMenuBar.h"
+#include "PageDocument.h"
+#include "PageView.h"
+#include "SearchControl.h"
+#include "TcmToolbar.h"
+#include "TreeView.h"
+#include "WindowSplitter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyle>
+#include <any>
+
+namespace {
+
+// Layout at the initial content size of 1100 x 700.
+constexpr QSize InitialSize(1100, 700);
+constexpr int BandHeight = 63;
+constexpr QRect SearchGeometry(20, 20, 291, 22);
+constexpr QRect ToolbarGeometry(680, 2, 400, 60);
+constexpr int ToolbarRightMargin = 1100 - (680 + 400);
+constexpr int TreeWidth = 324;
+constexpr int PageLeft = 337;
+const QColor BandColor(255, 128, 0);
+
+// The window's content keeps the controls anchored: the band and the split area stretch
+// with the window, the toolbar keeps its distance from the right edge.
+class WindowContent final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> onResize;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
+};
+
+} // namespace
+
+MainWindow::MainWindow(MainMenuBar* menuBar)
+{
+    setWindowTitle(QStringLiteral("Qivanto Student"));
+    setMenuBar(menuBar);
+
+    auto* content = new WindowContent(this);
+    content->setObjectName(QStringLiteral("WindowContent"));
+    setCentralWidget(content);
+
+    PageView_ = new PageView(content);
+    PageView_->setObjectName(QStringLiteral("PageView"));
+    PageView_->SetCancelLoadHandler(
+        [this](const QString& address) { return PageView_CancelLoad(PageView_, address); });
+    bindEditCommands(menuBar);
+
+    Rectangle1 = new QWidget(content);
+    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
+    Rectangle1->setAutoFillBackground(true);
+    QPalette bandPalette = Rectangle1->palette();
+    bandPalette.setColor(QPalette::Window, BandColor);
+    Rectangle1->setPalette(bandPalette);
+
+    SearchControl1 = new SearchControl(Rectangle1);
+    SearchControl1->setObjectName(QStringLiteral("SearchControl1"));
+    SearchControl1->setGeometry(SearchGeometry);
+    connect(SearchControl1, &SearchControl::Search, this, &MainWindow::SearchControl1_Search);
+
+    ButtonCanvas = new TcmToolbar(Rectangle1);
+    ButtonCanvas->setObjectName(QStringLiteral("ButtonCanvas"));
+    ButtonCanvas->SetCurrentBook(GlobalModule::Book::Arzneimittel);
+    connect(ButtonCanvas, &TcmToolbar::BookChanged, this,
+            [this](GlobalModule::Book book) { ButtonCanvas_BookChanged(ButtonCanvas, book); });
+
+    TreeView1 = new TreeView(content);
+    TreeView1->setObjectName(QStringLiteral("TreeView1"));
+    connect(TreeView1, &TreeView::SelectionChanged, this, &MainWindow::TreeView1_SelectionChanged);
+
+    WindowSplitter1 = new WindowSplitter(content);
+    WindowSplitter1->setObjectName(QStringLiteral("WindowSplitter1"));
+    WindowSplitter1->setHandleWidth(PageLeft - TreeWidth);
+    WindowSplitter1_Open();
+
+    content->onResize = [this] { placeHeaderControls(); };
+    content->resize(InitialSize);
+    placeHeaderControls();
+    WindowSplitter1->setSizes({TreeWidth, InitialSize.width() - PageLeft});
+
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    // The content area is 1100 x 700; the menu bar, where it sits inside the window, comes on top.
+    resize(InitialSize.width(),
+           InitialSize.height() + (menuBar->isNativeMenuBar() ? 0 : menuBar->sizeHint().height()));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+
+    Open();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::placeHeaderControls()
+{
+    const QWidget* content = centralWidget();
+    const int width = content->width();
+    Rectangle1->setGeometry(0, 0, width, BandHeight);
+    ButtonCanvas->setGeometry(width - ToolbarRightMargin - ToolbarGeometry.width(), ToolbarGeometry.y(),
+                              ToolbarGeometry.width(), ToolbarGeometry.height());
+    WindowSplitter1->setGeometry(0, BandHeight, width, std::max(0, content->height() - BandHeight));
+}
+
+void MainWindow::bindEditCommands(MainMenuBar* menuBar)
+{
+    // The Edit commands act on the page view when it has the focus; a text field with the
+    // focus gets its own editing instead.
+    using FieldAction = void (*)(QLineEdit*);
+    auto bind = [this, menuBar](const char* name, void (PageView::*viewAction)(), FieldAction fieldAction) {
+        QAction* action = menuBar->Item(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, [this, viewAction, fieldAction] {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && (focus == PageView_ || PageView_->isAncestorOf(focus)))
+                (PageView_->*viewAction)();
+            else if (auto* field = qobject_cast<QLineEdit*>(focus))
+                fieldAction(field);
+        });
+    };
+    bind("EditCut", &PageView::Cut, [](QLineEdit* field) { field->cut(); });
+    bind("EditCopy", &PageView::Copy, [](QLineEdit* field) { field->copy(); });
+    bind("EditPaste", &PageView::Paste, [](QLineEdit* field) { field->paste(); });
+    bind("EditClear", &PageView::Delete, [](QLineEdit* field) { field->del(); });
+    bind("EditSelectAll", &PageView::SelectAll, [](QLineEdit* field) { field->selectAll(); });
+}
+
+void MainWindow::Open()
+{
+    m_currentBook = GlobalModule::Book::Arzneimittel;
+    LoadBook();
+}
+
+void MainWindow::WindowSplitter1_Open()
+{
+    WindowSplitter1->AddControl(TreeView1, true);
+    WindowSplitter1->AddControl(PageView_, false);
+}
+
+void MainWindow::LoadBook()
+{
+    GlobalModule::Books->LoadBook(*TreeView1, m_currentBook);
+}
+
+void MainWindow::LoadPage(qint64 id)
+{
+    const QByteArray page = GlobalModule::GetFile(Pages::PageEntryName(id));
+    PageView_->LoadFromSource(Pages::BuildPageDocument(page));
+}
+
+void MainWindow::ButtonCanvas_BookChanged(TcmToolbar*, GlobalModule::Book book)
+{
+    m_currentBook = book;
+    LoadBook();
+}
+
+void MainWindow::SearchControl1_Search()
+{
+    const QString text = SearchControl1->Text();
+    if (text.isEmpty())
+        GlobalModule::Books->LoadBook(*TreeView1, m_currentBook);
+    else
+        GlobalModule::Books->LoadFilteredBook(*TreeView1, m_currentBook, text);
+}
+
+void MainWindow::TreeView1_SelectionChanged()
+{
+    const TreeViewNode* node = TreeView1->SelectedNode();
+    if (!node)
+        return;
+    // A node without an entry is a fault of the tree building; any_cast reports it.
+    const auto& item = std::any_cast<const TcmItemRef&>(node->ItemData());
+    LoadPage(item->Docid);
+}
+
+bool MainWindow::PageView_CancelLoad(PageView*, const QString& address)
+{
+    const std::optional<qint64> id = Pages::EntryLinkTarget(address);
+    if (!id)
+        return false;
+    LoadPage(*id);
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace GlobalModule {
+
+// The folder of read-only files shipped with the program: "resources" beside the executable
+// in the build tree, ../share/qivanto-student when installed. Found from the program's own
+// location only.
+QString ResourcesFolder();
+
+// The contents of the named entry of tcm.zip in the resources folder, byte for byte, or an
+// empty array when the archive or the entry cannot be had. A damaged entry throws.
+QByteArray GetFile(const QString& name);
+
+} // namespace GlobalModule

@@ -1,0 +1,6 @@
+#include "TcmToolbar.h"
+
+TcmToolbar::TcmToolbar(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
