@@ -1,7 +1,36 @@
 #include "App.h"
 
+#include <QDir>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// The web engine's own start-up choices, made before it starts. Chromium refuses to run
+// sandboxed as root, and on a machine without a GPU device it should render in software
+// from the start instead of failing its way there with a page of errors.
+void prepareWebEngine()
+{
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fputs("qivanto-student: running as root, so the web engine's sandbox is switched off\n", stderr);
+    }
+    const bool hasRenderDevice =
+        !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+    if (!hasRenderDevice) {
+        QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--disable-gpu"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray(flags + " --disable-gpu").trimmed());
+    }
+    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qputenv("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    prepareWebEngine();
     App app(argc, argv);
     return app.Run();
 }
