@@ -1,0 +1,16 @@
+# cmake -DMETAINFO=FILE -DVERSION=X.Y.Z -P CheckRelease.cmake
+# Fails unless the first <release> in the AppStream metadata names VERSION with a date.
+file(READ ${METAINFO} text)
+string(REGEX MATCH "<release [^>]*>" first "${text}")
+if(NOT first)
+    message(FATAL_ERROR "${METAINFO} names no release")
+endif()
+string(REGEX MATCH "version=\"([^\"]*)\"" _ "${first}")
+set(named "${CMAKE_MATCH_1}")
+if(NOT named STREQUAL VERSION)
+    message(FATAL_ERROR "the newest release in ${METAINFO} is '${named}', the project's version is ${VERSION}")
+endif()
+if(NOT first MATCHES "date=\"[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]\"")
+    message(FATAL_ERROR "release ${named} in ${METAINFO} has no date: ${first}")
+endif()
+message(STATUS "newest release ${named} matches the project's version")
