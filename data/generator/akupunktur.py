@@ -1,0 +1,829 @@
+#!/usr/bin/env python3
+# -*- coding: utf-8 -*-
+"""Erzeugt das Buch „Akupunktur“ der Beispielbibliothek.
+
+    python3 data/generator/akupunktur.py           schreibt data/books/Akupunktur.json und
+                                                   data/pages/4NNN_de.html, prüft danach alles
+    python3 data/generator/akupunktur.py --check   prüft nur: die Dateien auf der Platte und ob
+                                                   sie dem aktuellen Stand der Daten entsprechen
+
+Nur Standardbibliothek. Die Ausgabe ist deterministisch (feste Reihenfolge, UTF-8, LF).
+"""
+
+import html
+import json
+import os
+import re
+import sys
+import unicodedata
+from html.parser import HTMLParser
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HIER)
+
+import akupunktur_kanaele as K  # noqa: E402
+import akupunktur_punkte_1  # noqa: E402
+import akupunktur_punkte_2  # noqa: E402
+import akupunktur_punkte_3  # noqa: E402
+
+DATEN = os.path.dirname(HIER)
+BUCH = os.path.join(DATEN, "books", "Akupunktur.json")
+SEITEN = os.path.join(DATEN, "pages")
+DOCID_MIN, DOCID_MAX = 4000, 4999
+SEITEN_MUSTER = re.compile(r"^4\d{3}_de\.html$")
+
+HINWEIS = ("Lehrmaterial – kein Ersatz für Diagnose und Behandlung durch qualifizierte "
+           "Therapeutinnen und Therapeuten.")
+
+KANAL_SCHLUESSEL = [k["key"] for k in K.KANAELE]
+KANAL = {k["key"]: k for k in K.KANAELE}
+PUNKTE = akupunktur_punkte_1.PUNKTE + akupunktur_punkte_2.PUNKTE + akupunktur_punkte_3.PUNKTE
+
+# Punkte, die das Buch in jedem Fall enthalten muss.
+PFLICHTPUNKTE = (
+    "Lu 1, Lu 5, Lu 7, Lu 9, Lu 10, Lu 11, Di 4, Di 10, Di 11, Di 14, Di 15, Di 20, "
+    "Ma 25, Ma 36, Ma 37, Ma 40, Ma 44, MP 3, MP 4, MP 6, MP 9, MP 10, He 3, He 5, He 7, "
+    "Dü 3, Dü 11, Dü 19, Bl 2, Bl 10, Bl 13, Bl 15, Bl 17, Bl 18, Bl 20, Bl 23, Bl 40, Bl 57, "
+    "Bl 60, Bl 62, Bl 67, Ni 1, Ni 3, Ni 6, Ni 7, KS 6, KS 7, 3E 5, 3E 6, 3E 17, Gb 14, Gb 20, "
+    "Gb 21, Gb 30, Gb 34, Gb 39, Gb 41, Le 2, Le 3, Le 13, Le 14, Du 4, Du 14, Du 20, Du 26, "
+    "Ren 4, Ren 6, Ren 12, Ren 17").split(", ")
+
+CODE_MUSTER = re.compile(r"(?<![\w-])(Lu|Di|Ma|MP|He|Dü|Bl|Ni|KS|3E|Gb|Le|Du|Ren) (\d{1,2})(?!\d|,\d)")
+
+STOPPWOERTER = set("""
+der die das den dem des ein eine einer eines einem einen und oder mit ohne von vom zum zur zu im in
+am an auf aus bei bis für fur über unter nach vor als auch sich nicht nur sehr wie bei durch
+ist sind wird werden dabei etwa bzw dann sowie gegen
+""".split())
+
+
+# ---------------------------------------------------------------------------- Hilfsfunktionen
+
+def ohne_tonzeichen(text):
+    """Entfernt die Tonzeichen des Pinyin (ü bleibt erhalten)."""
+    zerlegt = unicodedata.normalize("NFD", text)
+    ohne = "".join(z for z in zerlegt if z not in "\u0300\u0301\u0304\u030c")
+    return unicodedata.normalize("NFC", ohne)
+
+
+def code_teile(code):
+    schluessel, nummer = code.rsplit(" ", 1)
+    return schluessel, int(nummer)
+
+
+def kapitel_docid(schluessel):
+    return K.DOCID_BASIS + K.DOCID_SCHRITT * KANAL_SCHLUESSEL.index(schluessel)
+
+
+def punkt_docid(code):
+    schluessel, nummer = code_teile(code)
+    return kapitel_docid(schluessel) + nummer
+
+
+def es_kuerzel(kanal):
+    return re.search(r"\(([^)]+)\)\s*$", kanal["es"]).group(1)
+
+
+def esc(text):
+    return html.escape(text, quote=False)
+
+
+def esc_attr(text):
+    return html.escape(text, quote=True)
+
+
+class Buch:
+    """Alle Punkte und Kapitel mit den abgeleiteten Angaben."""
+
+    def __init__(self):
+        self.punkte = {}
+        for p in PUNKTE:
+            if p["k"] in self.punkte:
+                raise SystemExit("Punkt doppelt: " + p["k"])
+            schluessel, nummer = code_teile(p["k"])
+            if schluessel not in KANAL:
+                raise SystemExit("Unbekannte Leitbahn: " + p["k"])
+            if not 1 <= nummer <= KANAL[schluessel]["punkte"]:
+                raise SystemExit("Punktnummer außerhalb der Leitbahn: " + p["k"])
+            self.punkte[p["k"]] = p
+        self.je_kanal = {s: sorted((c for c in self.punkte if code_teile(c)[0] == s), key=lambda c: code_teile(c)[1])
+                         for s in KANAL_SCHLUESSEL}
+        for p in PUNKTE:
+            for ziel, _ in p["bez"]:
+                if ziel not in self.punkte:
+                    raise SystemExit("%s verweist auf %s, der nicht im Buch steht" % (p["k"], ziel))
+                if ziel == p["k"]:
+                    raise SystemExit("%s verweist auf sich selbst" % p["k"])
+
+    def hat(self, code):
+        return code in self.punkte
+
+    def anzeigename(self, code):
+        if code in self.punkte:
+            return "%s %s" % (code, ohne_tonzeichen(self.punkte[code]["py"]))
+        return code
+
+    def verweis(self, code, text=None):
+        text = self.anzeigename(code) if text is None else text
+        if code in self.punkte:
+            return '<a href="docid://%d">%s</a>' % (punkt_docid(code), esc(text))
+        return esc(text)
+
+    def verlinke(self, text, eigener=None):
+        """Maskiert den Text und verlinkt darin genannte Punkte, die im Buch stehen."""
+        def ersetze(m):
+            code = "%s %s" % (m.group(1), m.group(2))
+            if code in self.punkte and code != eigener:
+                return '<a href="docid://%d">%s</a>' % (punkt_docid(code), code)
+            return m.group(0)
+        return CODE_MUSTER.sub(ersetze, esc(text))
+
+    # ------------------------------------------------------------------------ Kategorien
+
+    def kategorien(self, code):
+        """Liste von (Etikett, Beschreibung, Art) in fester Reihenfolge."""
+        s, n = code_teile(code)
+        kanal = KANAL[s]
+        gen = K.GENITIV[s]
+        erg = []
+        if s in K.SHU_PUNKTE and n in K.SHU_PUNKTE[s]:
+            i = K.SHU_PUNKTE[s].index(n)
+            phase = (K.SHU_PHASEN_YIN if kanal["yinyang"] == "Yin" else K.SHU_PHASEN_YANG)[i]
+            name = K.SHU_NAMEN[i]
+            erg.append((name, "%s (einer der fünf antiken Shu-Punkte)" % name, "shu"))
+            erg.append(("%s-Punkt" % phase, "%s-Punkt (Wandlungsphase des Transportpunktes)" % phase, "shu"))
+            mutter = [m for m, kind in K.SHENG.items() if kind == kanal["phase"]][0]
+            if phase == kanal["phase"]:
+                erg.append(("Elementpunkt", "Elementpunkt: %s-Punkt auf einer %s-Leitbahn" % (phase, kanal["phase"]), "shu"))
+            if phase == mutter:
+                erg.append(("Tonisierungspunkt", "Tonisierungspunkt %s (Mutterpunkt nach dem Erzeugungszyklus)" % gen, "shu"))
+            if phase == K.SHENG[kanal["phase"]]:
+                erg.append(("Sedierungspunkt", "Sedierungspunkt %s (Sohnpunkt nach dem Erzeugungszyklus)" % gen, "shu"))
+        if K.YUAN.get(s) == n:
+            erg.append(("Yuan-Quellpunkt", "Yuan-Quellpunkt %s" % gen, "yuan"))
+        if K.LUO.get(s) == n:
+            erg.append(("Luo-Passagepunkt", "Luo-Passagepunkt %s" % gen, "yuan"))
+        if K.XI.get(s) == n:
+            erg.append(("Xi-Spaltpunkt", "Xi-Spaltpunkt %s" % gen, "yuan"))
+        for organ, mu in K.MU.items():
+            if mu == code:
+                erg.append(("Mu-Alarmpunkt", "Mu-Alarmpunkt %s" % K.GENITIV[organ], "mu"))
+        for organ, shu in K.RUECKEN_SHU.items():
+            if shu == code:
+                erg.append(("Shu-Zustimmungspunkt", "Shu-Zustimmungspunkt (Rücken-Shu-Punkt) %s" % K.GENITIV[organ], "mu"))
+        for organ, he in K.UNTERER_HE.items():
+            if he == code:
+                erg.append(("Unterer He-Meer-Punkt", "unterer He-Meer-Punkt %s" % K.GENITIV[organ], "mu"))
+        if code in K.HUI:
+            erg.append(("Hui-Meisterpunkt", "Hui-Meisterpunkt %s" % K.HUI_GENITIV[K.HUI[code]], "hui"))
+        if code in K.OEFFNUNG:
+            gefaess, partner = K.OEFFNUNG[code]
+            erg.append(("Öffnungspunkt", "Öffnungspunkt (Einschaltpunkt) des %s, gekoppelt mit %s" % (gefaess, partner), "hui"))
+        if code in K.BEFEHL:
+            erg.append(("Befehlspunkt", "einer der vier Befehlspunkte (%s)" % K.BEFEHL[code], "hui"))
+        if code in K.HIMMELSSTERN:
+            erg.append(("Himmelsstern-Punkt", "einer der zwölf Himmelsstern-Punkte nach Ma Danyang", "weitere"))
+        if code in K.GEISTER:
+            erg.append(("Geisterpunkt", "einer der dreizehn Geisterpunkte nach Sun Simiao", "weitere"))
+        if code in K.FENSTER_DES_HIMMELS:
+            erg.append(("Fenster des Himmels", "Fenster-des-Himmels-Punkt", "weitere"))
+        if code in K.MEERE:
+            meer = K.MEERE[code].replace("Meer der", "Meeres der").replace("Meer des", "Meeres des")
+            erg.append(("Meer-Punkt", "Punkt des %s" % meer, "weitere"))
+        for text in self.punkte[code].get("kat", []):
+            etikett = text.split(" mit ")[0].split(" der ")[0].split(" des ")[0]
+            if text.startswith("Kreuzungspunkt"):
+                etikett = "Kreuzungspunkt"
+            erg.append((etikett, text, "weitere"))
+        gesehen, ohne_doppelte = set(), []
+        for e in erg:
+            if e[1] not in gesehen:
+                gesehen.add(e[1])
+                ohne_doppelte.append(e)
+        return ohne_doppelte
+
+
+BUCH_DATEN = None
+
+
+def buch():
+    global BUCH_DATEN
+    if BUCH_DATEN is None:
+        BUCH_DATEN = Buch()
+    return BUCH_DATEN
+
+
+# ---------------------------------------------------------------------------- Suchindex
+
+def index_text(kopf, texte):
+    """Codes und Namen vorn unverändert, danach die Wörter aller Texte ohne Doppelte."""
+    teile, gesehen = [], set()
+    for t in kopf:
+        t = t.strip()
+        if t and t not in teile:
+            teile.append(t)
+            gesehen.update(w.lower() for w in t.split())
+    for t in texte:
+        t = re.sub(r"[,;:.()„“”\"'!?/·–—+]", " ", t)
+        for wort in t.split():
+            wort = wort.strip("-")
+            w = wort.lower()
+            if not wort or w in STOPPWOERTER or (len(w) < 2 and not w.isdigit()):
+                continue
+            if w not in gesehen:
+                gesehen.add(w)
+                teile.append(wort)
+    return " ".join(teile)
+
+
+def punkt_index(code):
+    b = buch()
+    p = b.punkte[code]
+    s, n = code_teile(code)
+    kanal = KANAL[s]
+    py0 = ohne_tonzeichen(p["py"])
+    kopf = ["%s %d" % (s, n), "%s%d" % (s, n), "%s-%d" % (s, n),
+            "%s %d" % (s.lower(), n), "%s%d" % (s.lower(), n),
+            "%s-%d" % (kanal["who"], n), "%s%d" % (kanal["who"], n), "%s %d" % (kanal["who"], n)]
+    if s == "Dü":
+        kopf += ["Due %d" % n, "Due%d" % n]
+    for alt in kanal["alt"]:
+        if " " not in alt and len(alt) <= 4 and alt not in (s, kanal["who"]):
+            kopf += ["%s %d" % (alt, n), "%s%d" % (alt, n)]
+    kopf += [p["py"], py0, py0.lower(), p["hz"], p["de"], p["en"], p["es"]]
+    texte = [kanal["titel"], kanal["kurz"], kanal["organ"], " ".join(kanal["alt"]), "Akupunkturpunkt Punkt",
+             p["de"], p["en"]]
+    texte += [k[1] for k in b.kategorien(code)]
+    texte += p["wirk"] + p["ind"] + [p.get("kw", "")]
+    return index_text(kopf, texte)
+
+
+def kapitel_index(s):
+    kanal = KANAL[s]
+    kopf = [kanal["titel"], kanal["kurz"], s, kanal["who"], kanal["py"], ohne_tonzeichen(kanal["py"]), kanal["hz"],
+            kanal["en"], kanal["es"]]
+    texte = [" ".join(kanal["alt"]), kanal["organ"], kanal["phase"], kanal["achse"], kanal["zeit"],
+             "Leitbahn Meridian Kanal Channel Verlauf Übersicht", kanal["kw"]]
+    texte += kanal["hauptind"] + kanal["funktionen"]
+    return index_text(kopf, texte)
+
+
+# ---------------------------------------------------------------------------- Seiten
+
+STIL = """.qv-seite{padding-top:16px;padding-bottom:32px}
+.qv-seite h2{font-size:1.2rem;margin-top:26px;padding-bottom:4px;border-bottom:1px solid #e5e5e5}
+.qv-seite h2 [uk-icon]{margin-right:8px;vertical-align:-3px}
+.qv-kopf h1{margin:0;font-size:1.7rem;line-height:1.3}
+.qv-hz{margin-left:.35em;font-weight:400}
+.qv-etiketten .uk-label{margin:0 4px 4px 0;text-transform:none;font-size:.8rem}
+.uk-label.qv-neutral{background:#5f6b7a}
+.qv-tabelle th{width:34%;text-transform:none;font-size:.9rem}
+.qv-hinweis{margin-top:32px;font-size:.9rem}"""
+
+ETIKETT_KLASSE = {"shu": "uk-label", "yuan": "uk-label uk-label-success", "mu": "uk-label uk-label-warning",
+                  "hui": "uk-label uk-label-danger", "weitere": "uk-label qv-neutral"}
+
+
+def seite(titel, inhalt):
+    return ("<!DOCTYPE html>\n"
+            "<html lang=\"de\">\n"
+            "<head>\n"
+            "<meta charset=\"utf-8\">\n"
+            "<title>" + esc(titel) + "</title>\n"
+            "<style>{uikitcss}</style>\n"
+            "<style>\n" + STIL + "\n</style>\n"
+            "</head>\n"
+            "<body>\n"
+            + inhalt +
+            "<script>{uikitjs}</script>\n"
+            "<script>{uikiticons}</script>\n"
+            "</body>\n"
+            "</html>\n")
+
+
+def ueberschrift(icon, text):
+    return '<h2><span uk-icon="icon: %s"></span>%s</h2>\n' % (icon, esc(text))
+
+
+def liste(eintraege, verlinke):
+    return ('<ul class="uk-list uk-list-bullet">\n'
+            + "".join("<li>%s</li>\n" % verlinke(e) for e in eintraege)
+            + "</ul>\n")
+
+
+def hinweis():
+    return ('<div class="uk-alert-primary qv-hinweis" uk-alert>\n'
+            '<p><span uk-icon="icon: info"></span> ' + esc(HINWEIS) + '</p>\n'
+            '</div>\n')
+
+
+def blaettern(vorher, nachher):
+    """vorher/nachher: (docid, text) oder None."""
+    teile = []
+    if vorher:
+        teile.append('<li><a href="docid://%d"><span uk-pagination-previous></span> %s</a></li>\n'
+                     % (vorher[0], esc(vorher[1])))
+    if nachher:
+        teile.append('<li class="uk-margin-auto-left"><a href="docid://%d">%s <span uk-pagination-next></span></a></li>\n'
+                     % (nachher[0], esc(nachher[1])))
+    if not teile:
+        return ""
+    return '<ul class="uk-pagination uk-margin-medium-top">\n' + "".join(teile) + "</ul>\n"
+
+
+def punkt_seite(code):
+    b = buch()
+    p = b.punkte[code]
+    s, n = code_teile(code)
+    kanal = KANAL[s]
+    farbe = kanal["farbe"]
+    kap = kapitel_docid(s)
+    name = b.anzeigename(code)
+    kats = b.kategorien(code)
+    v = lambda t: b.verlinke(t, code)  # noqa: E731
+
+    o = ['<div class="uk-container uk-container-small qv-seite">\n',
+         '<ul class="uk-breadcrumb">\n',
+         '<li><a href="docid://%d">%s</a></li>\n' % (kap, esc(kanal["titel"])),
+         '<li><span>%s</span></li>\n' % esc(name),
+         '</ul>\n',
+         '<div class="uk-card uk-card-default uk-card-body qv-kopf" style="border-left:6px solid %s">\n' % farbe,
+         '<h1><span style="color:%s">%s</span> %s<span class="qv-hz" lang="zh">%s</span></h1>\n'
+         % (farbe, esc(code), esc(p["py"]), esc(p["hz"])),
+         '<p class="uk-text-meta uk-margin-small-top">„%s“ · %s · %s %d</p>\n'
+         % (esc(p["de"]), esc(p["en"]), kanal["who"], n)]
+    etiketten = []
+    for etikett, _, art in kats:
+        if etikett not in [e[0] for e in etiketten]:
+            etiketten.append((etikett, art))
+    if etiketten:
+        o.append('<div class="qv-etiketten">\n')
+        o += ['<span class="%s">%s</span>\n' % (ETIKETT_KLASSE[art], esc(e)) for e, art in etiketten]
+        o.append('</div>\n')
+    o.append('</div>\n')
+
+    o.append(ueberschrift("info", "Name"))
+    o.append('<table class="uk-table uk-table-divider uk-table-small qv-tabelle">\n<tbody>\n')
+    zeilen = [("Code", "%s (international %s %d)" % (code, kanal["who"], n)),
+              ("Pinyin", p["py"]),
+              ("Schriftzeichen", p["hz"]),
+              ("Deutsche Übersetzung", p["de"]),
+              ("Englisch", p["en"]),
+              ("Spanisch", p["es"])]
+    for kopf, wert in zeilen:
+        attr = ' lang="zh"' if kopf == "Schriftzeichen" else ""
+        o.append("<tr><th>%s</th><td%s>%s</td></tr>\n" % (esc(kopf), attr, esc(wert)))
+    o.append('<tr><th>Leitbahn</th><td><a href="docid://%d">%s</a></td></tr>\n' % (kap, esc(kanal["titel"])))
+    o.append("</tbody>\n</table>\n")
+
+    o.append(ueberschrift("location", "Lokalisation"))
+    o.append("<p>%s</p>\n" % v(p["loc"]))
+    if p.get("such"):
+        o.append('<p class="uk-text-meta"><span uk-icon="icon: search; ratio: 0.8"></span> Aufsuchhilfe: %s</p>\n'
+                 % v(p["such"]))
+
+    o.append(ueberschrift("bolt", "Stichtiefe und Methode"))
+    o.append("<p>%s</p>\n" % v(p["nadel"]))
+
+    o.append(ueberschrift("tag", "Punktkategorien"))
+    if kats:
+        o.append('<dl class="uk-description-list uk-description-list-divider">\n')
+        for etikett, text, _ in kats:
+            o.append("<dt>%s</dt>\n<dd>%s</dd>\n" % (esc(etikett), v(text)))
+        o.append("</dl>\n")
+    else:
+        o.append('<p class="uk-text-meta">Keine besondere Punktkategorie; wichtiger Lokal- und Leitbahnpunkt.</p>\n')
+
+    o.append(ueberschrift("heart", "Wirkungen"))
+    o.append(liste(p["wirk"], v))
+    o.append(ueberschrift("list", "Indikationen"))
+    o.append(liste(p["ind"], v))
+
+    o.append(ueberschrift("warning", "Vorsichtsmaßnahmen"))
+    o.append('<div class="uk-alert-warning" uk-alert>\n')
+    o.append(liste(p["vor"], v))
+    o.append("</div>\n")
+
+    o.append(ueberschrift("link", "Verwandte Punkte"))
+    o.append('<ul uk-accordion="multiple: true">\n')
+    o.append('<li class="uk-open">\n<a class="uk-accordion-title" href="#">Kombinationen und Bezüge</a>\n'
+             '<div class="uk-accordion-content">\n'
+             '<table class="uk-table uk-table-divider uk-table-small">\n<tbody>\n')
+    for ziel, text in p["bez"]:
+        o.append('<tr><td class="uk-text-nowrap">%s</td><td>%s</td></tr>\n' % (b.verweis(ziel), v(text)))
+    o.append("</tbody>\n</table>\n</div>\n</li>\n")
+    o.append('<li>\n<a class="uk-accordion-title" href="#">Weitere Punkte der %s in diesem Buch</a>\n'
+             '<div class="uk-accordion-content">\n<ul class="uk-list">\n' % esc(kanal["kurz"]))
+    for c in b.je_kanal[s]:
+        if c == code:
+            o.append("<li><strong>%s</strong></li>\n" % esc(b.anzeigename(c)))
+        else:
+            o.append("<li>%s – %s</li>\n" % (b.verweis(c), esc(b.punkte[c]["de"])))
+    o.append("</ul>\n</div>\n</li>\n</ul>\n")
+
+    reihe = b.je_kanal[s]
+    i = reihe.index(code)
+    vorher = (punkt_docid(reihe[i - 1]), b.anzeigename(reihe[i - 1])) if i > 0 else (kap, kanal["titel"])
+    nachher = (punkt_docid(reihe[i + 1]), b.anzeigename(reihe[i + 1])) if i + 1 < len(reihe) else None
+    o.append(blaettern(vorher, nachher))
+    o.append(hinweis())
+    o.append("</div>\n")
+    return seite(name, "".join(o))
+
+
+def besondere_punkte(s):
+    """Zeilen (Kategorie, Punkte-HTML) für die Übersicht einer Leitbahn."""
+    b = buch()
+    kanal = KANAL[s]
+    zeilen = []
+    if s in K.SHU_PUNKTE:
+        phasen = K.SHU_PHASEN_YIN if kanal["yinyang"] == "Yin" else K.SHU_PHASEN_YANG
+        for i, nummer in enumerate(K.SHU_PUNKTE[s]):
+            c = "%s %d" % (s, nummer)
+            zeilen.append((K.SHU_NAMEN[i], "%s (%s)" % (b.verweis(c), esc(phasen[i]))))
+        zeilen.append(("Yuan-Quellpunkt", b.verweis("%s %d" % (s, K.YUAN[s]))))
+    zeilen.append(("Luo-Passagepunkt", b.verweis("%s %d" % (s, K.LUO[s]))))
+    if s in K.XI:
+        zeilen.append(("Xi-Spaltpunkt", b.verweis("%s %d" % (s, K.XI[s]))))
+    if s in K.MU:
+        zeilen.append(("Mu-Alarmpunkt %s" % K.GENITIV[s], b.verweis(K.MU[s])))
+        zeilen.append(("Shu-Zustimmungspunkt %s" % K.GENITIV[s], b.verweis(K.RUECKEN_SHU[s])))
+    if s in K.UNTERER_HE:
+        zeilen.append(("Unterer He-Meer-Punkt", b.verweis(K.UNTERER_HE[s])))
+    if s in K.SHU_PUNKTE:
+        phasen = K.SHU_PHASEN_YIN if kanal["yinyang"] == "Yin" else K.SHU_PHASEN_YANG
+        mutter = [m for m, kind in K.SHENG.items() if kind == kanal["phase"]][0]
+        nummer = dict(zip(phasen, K.SHU_PUNKTE[s]))
+        zeilen.append(("Tonisierungspunkt", b.verweis("%s %d" % (s, nummer[mutter]))))
+        zeilen.append(("Sedierungspunkt", b.verweis("%s %d" % (s, nummer[K.SHENG[kanal["phase"]]]))))
+        zeilen.append(("Elementpunkt", b.verweis("%s %d" % (s, nummer[kanal["phase"]]))))
+    for code, (gefaess, partner) in K.OEFFNUNG.items():
+        if gefaess == kanal["kurz"]:
+            zeilen.append(("Öffnungspunkt des %s" % gefaess, b.verweis(code)))
+            zeilen.append(("Gekoppelter Punkt", b.verweis(partner)))
+    if s == "Ren":
+        mus = ", ".join(b.verweis(mu) + " (" + esc(KANAL[o]["organ"]) + ")"
+                        for o, mu in K.MU.items() if mu.startswith("Ren "))
+        zeilen.append(("Mu-Alarmpunkte auf dem Ren Mai", mus))
+    return zeilen
+
+
+def kapitel_seite(s):
+    b = buch()
+    kanal = KANAL[s]
+    farbe = kanal["farbe"]
+    i = KANAL_SCHLUESSEL.index(s)
+    v = b.verlinke
+    o = ['<div class="uk-container uk-container-small qv-seite">\n',
+         '<div class="uk-card uk-card-default uk-card-body qv-kopf" style="border-left:6px solid %s">\n' % farbe,
+         '<h1 style="color:%s"><span uk-icon="icon: git-branch; ratio: 1.4"></span> %s</h1>\n' % (farbe, esc(kanal["titel"])),
+         '<p class="uk-text-meta uk-margin-small-top">%s · <span lang="zh">%s</span> · %s</p>\n'
+         % (esc(kanal["py"]), esc(kanal["hz"]), esc(kanal["en"])),
+         '</div>\n']
+
+    o.append(ueberschrift("info", "Überblick"))
+    o.append('<table class="uk-table uk-table-divider uk-table-small qv-tabelle">\n<tbody>\n')
+    partner = KANAL[kanal["partner"]]
+    zeilen = []
+    if kanal["organ"]:
+        zeilen.append(("Zugehöriges Organ", esc(kanal["organ"])))
+        zeilen.append(("Wandlungsphase", esc(kanal["phase"]) + (" (Ministerfeuer)" if s in ("KS", "3E") else "")))
+        zeilen.append(("Yin / Yang", esc(kanal["yinyang"])))
+        zeilen.append(("Leitbahnachse", esc(kanal["achse"])))
+        zeilen.append(("Partnerleitbahn (Innen-Außen)",
+                       '<a href="docid://%d">%s</a>' % (kapitel_docid(partner["key"]), esc(partner["titel"]))))
+        zeilen.append(("Maximalzeit (Organuhr)", esc(kanal["zeit"])))
+    else:
+        zeilen.append(("Art", esc(kanal["achse"])))
+        zeilen.append(("Gegenstück", '<a href="docid://%d">%s</a>' % (kapitel_docid(partner["key"]), esc(partner["titel"]))))
+    zeilen.append(("Punktzahl", "%d Punkte" % kanal["punkte"]
+                   + (" (nach neuerer chinesischer Norm zusätzlich Yintang als Du 29)" if s == "Du" else "")))
+    zeilen.append(("Flussrichtung", esc(kanal["richtung"])))
+    for kopf, wert in zeilen:
+        o.append("<tr><th>%s</th><td>%s</td></tr>\n" % (esc(kopf), wert))
+    o.append("</tbody>\n</table>\n")
+
+    o.append(ueberschrift("git-fork", "Verlauf"))
+    o.append('<ul uk-accordion="multiple: true">\n')
+    for j, absatz in enumerate(kanal["verlauf"]):
+        titel, text = absatz.split(": ", 1)
+        o.append('<li%s>\n<a class="uk-accordion-title" href="#">%s</a>\n'
+                 '<div class="uk-accordion-content">\n<p>%s</p>\n</div>\n</li>\n'
+                 % (' class="uk-open"' if j < 2 else "", esc(titel), v(text)))
+    o.append("</ul>\n")
+
+    o.append(ueberschrift("heart", "Funktionen des Organs" if kanal["organ"] else "Funktionen des Gefäßes"))
+    o.append(liste(kanal["funktionen"], v))
+    o.append(ueberschrift("list", "Hauptindikationen"))
+    o.append(liste(kanal["hauptind"], v))
+
+    o.append(ueberschrift("star", "Besondere Punkte"))
+    o.append('<table class="uk-table uk-table-divider uk-table-small qv-tabelle">\n<tbody>\n')
+    for kopf, wert in besondere_punkte(s):
+        o.append("<tr><th>%s</th><td>%s</td></tr>\n" % (esc(kopf), wert))
+    o.append("</tbody>\n</table>\n")
+    o.append('<p class="uk-text-meta">Punkte ohne Verweis werden in diesem Buch nicht einzeln beschrieben.</p>\n')
+
+    o.append(ueberschrift("location", "Punkte in diesem Buch"))
+    o.append('<table class="uk-table uk-table-divider uk-table-small uk-table-hover">\n'
+             '<thead>\n<tr><th>Punkt</th><th>Übersetzung</th><th>Kategorien</th></tr>\n</thead>\n<tbody>\n')
+    for c in b.je_kanal[s]:
+        kats = [e for e, _, art in b.kategorien(c) if art in ("shu", "yuan", "mu", "hui")][:3]
+        o.append('<tr><td class="uk-text-nowrap">%s</td><td>%s</td><td class="uk-text-small">%s</td></tr>\n'
+                 % (b.verweis(c), esc(b.punkte[c]["de"]), esc(", ".join(kats))))
+    o.append("</tbody>\n</table>\n")
+
+    vorher = (kapitel_docid(KANAL_SCHLUESSEL[i - 1]), KANAL[KANAL_SCHLUESSEL[i - 1]]["titel"]) if i > 0 else None
+    nachher = ((kapitel_docid(KANAL_SCHLUESSEL[i + 1]), KANAL[KANAL_SCHLUESSEL[i + 1]]["titel"])
+               if i + 1 < len(KANAL_SCHLUESSEL) else None)
+    o.append(blaettern(vorher, nachher))
+    o.append(hinweis())
+    o.append("</div>\n")
+    return seite(kanal["titel"], "".join(o))
+
+
+# ---------------------------------------------------------------------------- Buch
+
+def eintraege():
+    b = buch()
+    liste_ = []
+    for i, s in enumerate(KANAL_SCHLUESSEL):
+        kanal = KANAL[s]
+        d = kapitel_docid(s)
+        liste_.append({"Docid": d, "Id": d, "ParentId": -1, "Reihenfolge": float(i + 1),
+                       "NameDe": kanal["titel"], "NameEn": kanal["en"], "NameEs": kanal["es"],
+                       "NamePinyin": kanal["py"], "NameChin": kanal["hz"], "TextColor": kanal["farbe"],
+                       "Index": kapitel_index(s)})
+        for c in b.je_kanal[s]:
+            p = b.punkte[c]
+            _, n = code_teile(c)
+            py0 = ohne_tonzeichen(p["py"])
+            dp = punkt_docid(c)
+            liste_.append({"Docid": dp, "Id": dp, "ParentId": d, "Reihenfolge": float(n),
+                           "NameDe": "%s %s" % (c, py0),
+                           "NameEn": "%s %d %s (%s)" % (kanal["who"], n, py0, p["en"]),
+                           "NameEs": "%s %d %s (%s)" % (es_kuerzel(kanal), n, py0, p["es"]),
+                           "NamePinyin": p["py"], "NameChin": p["hz"], "TextColor": "Black",
+                           "Index": punkt_index(c)})
+    return liste_
+
+
+def erzeuge():
+    """Liefert {Pfad: Inhalt} aller Ausgabedateien."""
+    dateien = {BUCH: json.dumps(eintraege(), ensure_ascii=False, indent=2) + "\n"}
+    for s in KANAL_SCHLUESSEL:
+        dateien[os.path.join(SEITEN, "%d_de.html" % kapitel_docid(s))] = kapitel_seite(s)
+        for c in buch().je_kanal[s]:
+            dateien[os.path.join(SEITEN, "%d_de.html" % punkt_docid(c))] = punkt_seite(c)
+    return dateien
+
+
+def schreibe(dateien):
+    os.makedirs(os.path.dirname(BUCH), exist_ok=True)
+    os.makedirs(SEITEN, exist_ok=True)
+    for name in sorted(os.listdir(SEITEN)):
+        pfad = os.path.join(SEITEN, name)
+        if SEITEN_MUSTER.match(name) and pfad not in dateien:
+            os.remove(pfad)
+    for pfad in sorted(dateien):
+        with open(pfad, "w", encoding="utf-8", newline="\n") as f:
+            f.write(dateien[pfad])
+
+
+# ---------------------------------------------------------------------------- Prüfung
+
+class Real:
+    def __init__(self, text):
+        self.wert = float(text)
+
+
+class Ganz:
+    def __init__(self, text):
+        self.wert = int(text)
+
+
+LEERE_ELEMENTE = {"meta", "br", "hr", "img", "input", "link", "wbr", "col", "source"}
+
+
+class TagPruefer(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.stapel, self.fehler, self.hrefs, self.body_attrs, self.uk_icons = [], [], [], [], 0
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == "body":
+            self.body_attrs.append(attrs)
+        if tag == "a":
+            self.hrefs.append(a.get("href"))
+        if "uk-icon" in a:
+            self.uk_icons += 1
+        if tag == "img" or "src" in a:
+            self.fehler.append("Bild bzw. externe Quelle <%s>" % tag)
+        if tag not in LEERE_ELEMENTE:
+            self.stapel.append(tag)
+
+    def handle_endtag(self, tag):
+        if tag in LEERE_ELEMENTE:
+            return
+        if not self.stapel or self.stapel[-1] != tag:
+            self.fehler.append("unerwartetes </%s> (offen: %s)" % (tag, "/".join(self.stapel[-3:])))
+            return
+        self.stapel.pop()
+
+    def pruefe_ende(self):
+        if self.stapel:
+            self.fehler.append("nicht geschlossen: " + "/".join(self.stapel))
+
+
+def pruefe_seite(name, text, docids):
+    fehler = []
+    f = fehler.append
+    if "\r" in text:
+        f("enthält CR")
+    if not text.startswith("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"):
+        f("Seitenanfang weicht ab")
+    if not text.endswith("</body>\n</html>\n"):
+        f("Seitenende weicht ab")
+    if text.count("<body>") != 1 or len(re.findall(r"<body\b", text)) != 1:
+        f("<body> nicht genau einmal bzw. mit Attributen")
+    for ph in ("{uikitcss}", "{uikitjs}", "{uikiticons}"):
+        if text.count(ph) != 1:
+            f("Platzhalter %s nicht genau einmal" % ph)
+    if text.count("<style>{uikitcss}</style>") != 1:
+        f("{uikitcss} nicht in eigenem <style>")
+    if text.count("<script>{uikitjs}</script>") != 1 or text.count("<script>{uikiticons}</script>") != 1:
+        f("Skript-Platzhalter nicht in eigenem <script>")
+    pos = [text.find(x) for x in ("{uikitcss}", "</head>", "<body>", "{uikitjs}", "{uikiticons}", "</body>")]
+    if pos != sorted(pos) or -1 in pos:
+        f("Reihenfolge von Platzhaltern, head und body stimmt nicht")
+    if re.search(r"https?:|//[a-z0-9]|url\(|@import", text.replace("docid://", ""), re.I):
+        f("externe Adresse")
+    if HINWEIS not in text:
+        f("Hinweis auf Lehrmaterial fehlt")
+    p = TagPruefer()
+    p.feed(text)
+    p.close()
+    p.pruefe_ende()
+    fehler += p.fehler
+    if p.uk_icons < 1:
+        f("kein uk-icon")
+    if any(attrs for attrs in p.body_attrs):
+        f("<body> mit Attributen")
+    for href in p.hrefs:
+        m = re.fullmatch(r"docid://(\d+)", href or "")
+        if m:
+            if int(m.group(1)) not in docids:
+                f("Verweis auf fehlende Seite %s" % href)
+        elif href != "#":
+            f("unerlaubter Verweis %r" % href)
+    return ["%s: %s" % (name, x) for x in fehler]
+
+
+def pruefe():
+    fehler = []
+    f = fehler.append
+    with open(BUCH, "rb") as datei:
+        roh = datei.read()
+    try:
+        text = roh.decode("utf-8")
+    except UnicodeDecodeError:
+        raise SystemExit("FEHLER: Akupunktur.json ist kein UTF-8")
+    if "\r" in text:
+        f("Akupunktur.json enthält CR")
+    daten = json.loads(text, parse_float=Real, parse_int=Ganz)
+    if not isinstance(daten, list) or not daten:
+        raise SystemExit("FEHLER: Akupunktur.json ist kein nicht-leeres Array")
+
+    schluessel = ["Docid", "Id", "ParentId", "Reihenfolge", "NameDe", "NameEn", "NameEs", "NamePinyin", "NameChin",
+                  "TextColor", "Index"]
+    ids, docids, eltern, reihen = {}, set(), {}, {}
+    for nr, e in enumerate(daten):
+        wo = "Eintrag %d" % nr
+        if not isinstance(e, dict) or sorted(e) != sorted(schluessel):
+            f("%s: Schlüssel %s" % (wo, sorted(e) if isinstance(e, dict) else type(e)))
+            continue
+        for k in ("Docid", "Id", "ParentId"):
+            if not isinstance(e[k], Ganz):
+                f("%s: %s ist keine Ganzzahl" % (wo, k))
+        if not isinstance(e["Reihenfolge"], Real):
+            f("%s: Reihenfolge nicht als Gleitkommazahl geschrieben" % wo)
+            continue
+        for k in schluessel[4:]:
+            if not isinstance(e[k], str) or not e[k].strip():
+                f("%s: %s leer oder kein Text" % (wo, k))
+        if any(not isinstance(e[k], Ganz) for k in ("Docid", "Id", "ParentId")):
+            continue
+        d, i, par = e["Docid"].wert, e["Id"].wert, e["ParentId"].wert
+        wo = "Docid %d" % d
+        if not DOCID_MIN <= d <= DOCID_MAX:
+            f("%s außerhalb von %d–%d" % (wo, DOCID_MIN, DOCID_MAX))
+        if d in docids:
+            f("%s doppelt" % wo)
+        docids.add(d)
+        if i == -1 or i in ids:
+            f("%s: Id %d ungültig oder doppelt" % (wo, i))
+        if i != d:
+            f("%s: Id %d weicht von Docid ab" % (wo, i))
+        ids[i] = e
+        eltern[i] = par
+        reihen.setdefault(par, []).append(e["Reihenfolge"].wert)
+        if not re.fullmatch(r"Black|#[0-9A-F]{6}", e["TextColor"]):
+            f("%s: TextColor %r ungültig" % (wo, e["TextColor"]))
+        if par == -1:
+            if e["TextColor"] == "Black":
+                f("%s: Kapitel ohne eigene Farbe" % wo)
+        else:
+            if e["TextColor"] != "Black":
+                f("%s: Punkt nicht schwarz" % wo)
+            if not re.fullmatch(r"(Lu|Di|Ma|MP|He|Dü|Bl|Ni|KS|3E|Gb|Le|Du|Ren) \d{1,2} [A-Z][a-z]+", e["NameDe"]):
+                f("%s: NameDe %r hat nicht die Form „Lu 1 Zhongfu“" % (wo, e["NameDe"]))
+    for i, par in eltern.items():
+        if par != -1 and par not in ids:
+            f("Id %d: ParentId %d existiert nicht" % (i, par))
+        gesehen, x = set(), i
+        while x != -1 and x in eltern:
+            if x in gesehen:
+                f("Id %d: Zyklus in ParentId" % i)
+                break
+            gesehen.add(x)
+            x = eltern[x]
+    for par, werte in reihen.items():
+        if len(set(werte)) != len(werte):
+            f("Geschwister von %d: Reihenfolge doppelt" % par)
+    kapitel = [e for e in ids.values() if eltern[e["Id"].wert] == -1]
+    punkte = [e for e in ids.values() if eltern[e["Id"].wert] != -1]
+    farben = [e["TextColor"] for e in kapitel]
+    if len(set(farben)) != len(farben):
+        f("Kapitelfarben nicht verschieden")
+    if [e["NameDe"] for e in sorted(kapitel, key=lambda e: e["Reihenfolge"].wert)] != [k["titel"] for k in K.KANAELE]:
+        f("Kapitel fehlen oder stehen nicht in der klassischen Reihenfolge")
+    if len(kapitel) != 14:
+        f("%d statt 14 Kapitel" % len(kapitel))
+    if len(punkte) < 80:
+        f("nur %d Punkte (mindestens 80)" % len(punkte))
+    vorhanden = {e["NameDe"].rsplit(" ", 1)[0] for e in punkte}
+    for code in PFLICHTPUNKTE:
+        if code not in vorhanden:
+            f("Pflichtpunkt %s fehlt" % code)
+
+    # Stichproben für die Suche: jedes Wort muss im Index vorkommen.
+    def findet(suche, docid):
+        idx = ids[docid]["Index"].lower() if docid in ids else ""
+        return all(w in idx for w in suche.lower().split())
+    for suche, code in [("lunge husten", "Lu 1"), ("LU-7", "Lu 7"), ("zhongfu", "Lu 1"), ("Zhōngfǔ", "Lu 1"),
+                        ("中府", "Lu 1"), ("Yuan-Quellpunkt", "Lu 9"), ("Luo-Passagepunkt", "KS 6"),
+                        ("xi-spaltpunkt", "Ma 34"), ("He-Meer-Punkt", "Ma 36"), ("Mu-Alarmpunkt", "Ren 12"),
+                        ("Shu-Zustimmungspunkt", "Bl 23"), ("di4", "Di 4"), ("hegu kopfschmerz", "Di 4"),
+                        ("Übelkeit", "KS 6"), ("P6", "KS 6"), ("sj5", "3E 5"), ("GV20", "Du 20"),
+                        ("Renzhong", "Du 26"), ("Schwangerschaft", "MP 6"), ("Leber", "Le 3")]:
+        if not findet(suche, punkt_docid(code)):
+            f("Suche %r findet %s nicht" % (suche, code))
+
+    # Seiten
+    for d in sorted(docids):
+        pfad = os.path.join(SEITEN, "%d_de.html" % d)
+        if not os.path.isfile(pfad):
+            f("Seite %d_de.html fehlt" % d)
+            continue
+        with open(pfad, "rb") as datei:
+            try:
+                seite_text = datei.read().decode("utf-8")
+            except UnicodeDecodeError:
+                f("%d_de.html ist kein UTF-8" % d)
+                continue
+        fehler += pruefe_seite("%d_de.html" % d, seite_text, docids)
+    for name in sorted(os.listdir(SEITEN)):
+        if SEITEN_MUSTER.match(name) and int(name[:4]) not in docids:
+            f("Seite %s gehört zu keinem Eintrag" % name)
+    return fehler, len(kapitel), len(punkte)
+
+
+def main(argv):
+    nur_pruefen = "--check" in argv
+    dateien = erzeuge()
+    if nur_pruefen:
+        for pfad, inhalt in sorted(dateien.items()):
+            try:
+                with open(pfad, encoding="utf-8", newline="") as datei:
+                    if datei.read() != inhalt:
+                        print("FEHLER: %s entspricht nicht den Daten (Generator erneut ausführen)" % pfad)
+                        return 1
+            except FileNotFoundError:
+                print("FEHLER: %s fehlt" % pfad)
+                return 1
+    else:
+        schreibe(dateien)
+    fehler, n_kapitel, n_punkte = pruefe()
+    if fehler:
+        for x in fehler:
+            print("FEHLER: " + x)
+        print("%d Fehler" % len(fehler))
+        return 1
+    print("Akupunktur: %d Einträge (%d Kapitel, %d Punkte), %d Seiten – Prüfung bestanden."
+          % (n_kapitel + n_punkte, n_kapitel, n_punkte, len(dateien) - 1))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
