@@ -20,6 +20,7 @@ from html.parser import HTMLParser
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HIER)
+sys.dont_write_bytecode = True
 
 import akupunktur_kanaele as K  # noqa: E402
 import akupunktur_punkte_1  # noqa: E402
@@ -528,7 +529,8 @@ def kapitel_seite(s):
     o.append('<table class="uk-table uk-table-divider uk-table-small uk-table-hover">\n'
              '<thead>\n<tr><th>Punkt</th><th>Übersetzung</th><th>Kategorien</th></tr>\n</thead>\n<tbody>\n')
     for c in b.je_kanal[s]:
-        kats = [e for e, _, art in b.kategorien(c) if art in ("shu", "yuan", "mu", "hui")][:3]
+        alle = b.kategorien(c)
+        kats = [e for e, _, art in alle if art in ("shu", "yuan", "mu", "hui")][:3] or [e for e, _, _ in alle][:2]
         o.append('<tr><td class="uk-text-nowrap">%s</td><td>%s</td><td class="uk-text-small">%s</td></tr>\n'
                  % (b.verweis(c), esc(b.punkte[c]["de"]), esc(", ".join(kats))))
     o.append("</tbody>\n</table>\n")
