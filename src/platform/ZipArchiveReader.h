@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+struct zip;
+
+// An entry that is present but cannot be read whole: bad checksum, truncated or undecodable
+// data, an unsupported method or an encrypted entry.
+class ZipArchiveError final : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Read-only access to the entries of a zip archive, over libzip.
+class ZipArchiveReader final
+{
+public:
+    ZipArchiveReader();
+    ~ZipArchiveReader();
+    Q_DISABLE_COPY_MOVE(ZipArchiveReader)
+
+    // A missing or unreadable file leaves the reader closed; it never throws.
+    bool Open(const QString& path);
+    bool IsOpen() const { return m_archive != nullptr; }
+
+    // 0 while closed.
+    qint64 EntryCount() const;
+    // The stored name as UTF-8 (names not flagged as UTF-8 are decoded as libzip guesses);
+    // empty for an index out of range.
+    QString EntryName(quint32 index) const;
+    // The complete uncompressed contents; throws ZipArchiveError rather than return part of it.
+    QByteArray ExtractFileToStringFromEntryIndex(quint32 index) const;
+
+private:
+    struct ArchiveCloser
+    {
+        void operator()(zip* archive) const noexcept;
+    };
+
+    std::unique_ptr<zip, ArchiveCloser> m_archive;
+};
