@@ -14,4 +14,9 @@ QString ResourcesFolder();
 // empty array when the archive or the entry cannot be had. A damaged entry throws.
 QByteArray GetFile(const QString& name);
 
+// GetFile on any archive: the first entry whose whole stored name equals `name`, letter case
+// aside. Empty for a missing or unreadable archive or a missing entry; a damaged entry throws
+// ZipArchiveError. The archive is opened anew and closed again on every call.
+QByteArray ReadArchiveEntry(const QString& archivePath, const QString& name);
+
 } // namespace GlobalModule
