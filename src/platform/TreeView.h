@@ -3,6 +3,7 @@
 #include <QTreeView>
 #include <any>
 #include <memory>
+#include <vector>
 
 class TreeViewModel;
 
@@ -26,9 +27,11 @@ public:
     // Appends as the last child and returns the node, now owned by this one.
     TreeViewNode* AppendNode(std::unique_ptr<TreeViewNode> node);
 
+    // Null for a top-level node and for a node outside any tree.
     TreeViewNode* Parent() const { return m_parent; }
     int ChildCount() const;
     TreeViewNode* Child(int row) const;
+    bool Expanded() const { return m_expanded; }
 
 private:
     friend class TreeViewModel;
@@ -39,30 +42,60 @@ private:
     std::any m_itemData;
     TreeViewNode* m_parent = nullptr;
     TreeViewModel* m_model = nullptr;
-    int m_row = 0;
+    bool m_expanded = false;
+    // Row in the view while the node is shown, -1 while hidden or not in a tree.
+    int m_visibleRow = -1;
     std::vector<std::unique_ptr<TreeViewNode>> m_children;
 };
 
-// Single-column tree without header, lines or border; rows 18 pixels high.
+// Single-column tree without header, lines or border; rows 18 pixels high, full-row single
+// selection, each node's text in its own colour.
+//
+// The view shows a flat model of the rows currently visible and draws indentation and
+// expanders itself: QTreeView's own layout recurses once per tree level and overflows the
+// stack on chains tens of thousands of levels deep, and this way filling and expanding costs
+// one pass over the nodes.
 class TreeView final : public QTreeView
 {
     Q_OBJECT
 public:
+    static constexpr int RowHeight = 18;
+
     explicit TreeView(QWidget* parent = nullptr);
     ~TreeView() override;
 
+    // Empties the tree. Nodes appended from here on reach the view in one go, at ExpandAll
+    // or on the next turn of the event loop.
     void RemoveAllNodes();
     // Appends as the last top-level node and returns it, now owned by the tree.
     TreeViewNode* AppendNode(std::unique_ptr<TreeViewNode> node);
+    // Expands (or collapses) every node of the tree.
     void ExpandAll(bool expand);
+    // Null when nothing is selected.
     TreeViewNode* SelectedNode() const;
 
     int TopLevelCount() const;
     TreeViewNode* TopLevelNode(int row) const;
 
+    // Rows the view shows now, and the node of a row; for checks and tools.
+    int VisibleRowCount() const;
+    TreeViewNode* VisibleNode(int row) const;
+    void SetExpanded(TreeViewNode* node, bool expand);
+
 Q_SIGNALS:
     void SelectionChanged();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
+    friend class TreeViewDelegate;
+
+    QRect expanderRect(const QModelIndex& index) const;
+    void noteSelection();
+
     TreeViewModel* m_model;
+    TreeViewNode* m_reportedSelection = nullptr;
 };
