@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Check {
+
+struct Report
+{
+    // False when the archive is missing or cannot be opened as a zip archive; `problem` says which.
+    bool readable = false;
+    QString problem;
+    // One line per finding: by book (Arzneimittel, Rezepturen, Akupunktur, Fertigarzneien), then
+    // file-level findings, elements that are not objects, entries by Id, and per entry by kind.
+    QStringList findings;
+    qsizetype entries = 0;
+    qsizetype pages = 0;
+};
+
+// Reads the archive the way the program does and reports everything that would make it fail,
+// show less than the data means, or read something else than the author wrote.
+Report CheckArchive(const QString& archivePath);
+
+} // namespace Check

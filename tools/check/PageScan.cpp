@@ -1,0 +1,221 @@
+#include "PageScan.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Check {
+
+namespace {
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// `needle` is lower-case ASCII and starts with a character that has no case ('<' or '{'), so
+// memchr finds the candidates.
+qsizetype FindNoCase(const QByteArray& text, QByteArrayView needle, qsizetype from)
+{
+    const char* const begin = text.constData();
+    const char* const end = begin + text.size();
+    for (const char* at = begin + from; at + needle.size() <= end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, needle[0], size_t(end - at)));
+        if (!at || at + needle.size() > end)
+            return -1;
+        qsizetype i = 1;
+        while (i < needle.size() && Lower(at[i]) == needle[i])
+            ++i;
+        if (i == needle.size())
+            return at - begin;
+    }
+    return -1;
+}
+
+// Character references in an attribute value: the named ones a link is likely to hold and all
+// numeric ones. Others stay as written.
+QString DecodeAttribute(const QByteArray& raw)
+{
+    if (!raw.contains('&'))
+        return QString::fromUtf8(raw);
+    QString out;
+    const QString text = QString::fromUtf8(raw);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype semicolon = text[i] == u'&' ? text.indexOf(u';', i) : -1;
+        if (semicolon > i + 1 && semicolon - i <= 12) {
+            const QStringView name = QStringView(text).mid(i + 1, semicolon - i - 1);
+            char32_t decoded = 0;
+            if (name.startsWith(u'#')) {
+                bool ok = false;
+                const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
+                const uint value = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+                if (ok && value > 0 && value <= 0x10FFFF)
+                    decoded = char32_t(value);
+            } else if (name == u"amp") {
+                decoded = U'&';
+            } else if (name == u"lt") {
+                decoded = U'<';
+            } else if (name == u"gt") {
+                decoded = U'>';
+            } else if (name == u"quot") {
+                decoded = U'"';
+            } else if (name == u"apos") {
+                decoded = U'\'';
+            } else if (name == u"sol") {
+                decoded = U'/';
+            } else if (name == u"colon") {
+                decoded = U':';
+            }
+            if (decoded != 0) {
+                out += QString::fromUcs4(&decoded, 1);
+                i = semicolon + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+struct Region
+{
+    qsizetype begin, end; // [begin, end)
+    QByteArray container;
+};
+
+} // namespace
+
+const char* PlaceholderText(PageScan::Placeholder which)
+{
+    switch (which) {
+    case PageScan::Css:
+        return "{uikitcss}";
+    case PageScan::Js:
+        return "{uikitjs}";
+    case PageScan::Icons:
+        return "{uikiticons}";
+    }
+    return "";
+}
+
+int LineAt(const QByteArray& text, qsizetype offset)
+{
+    return 1 + int(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
+}
+
+PageScan ScanPage(const QByteArray& html)
+{
+    PageScan scan;
+    QList<Region> regions;
+    const qsizetype size = html.size();
+    qsizetype i = 0;
+    while (i < size) {
+        if (html[i] != '<') {
+            ++i;
+            continue;
+        }
+        if (QByteArrayView(html).sliced(i).startsWith("<!--")) {
+            const qsizetype close = html.indexOf("-->", i + 4);
+            const qsizetype end = close < 0 ? size : close + 3;
+            regions.append({i + 4, close < 0 ? size : close, "!--"});
+            i = end;
+            continue;
+        }
+        if (i + 1 < size && (html[i + 1] == '!' || html[i + 1] == '?' || html[i + 1] == '/')) {
+            const qsizetype close = html.indexOf('>', i + 1);
+            i = close < 0 ? size : close + 1;
+            continue;
+        }
+        if (i + 1 >= size || !IsAsciiLetter(html[i + 1])) {
+            ++i;
+            continue;
+        }
+
+        // A start tag: its name, then attributes up to the '>' that is not inside quotes.
+        const qsizetype tagStart = i;
+        qsizetype at = i + 1;
+        QByteArray name;
+        while (at < size && !IsSpace(html[at]) && html[at] != '/' && html[at] != '>')
+            name += Lower(html[at++]);
+        bool hrefSeen = false;
+        while (at < size && html[at] != '>') {
+            if (IsSpace(html[at]) || html[at] == '/') {
+                ++at;
+                continue;
+            }
+            QByteArray attribute;
+            const qsizetype attributeStart = at;
+            while (at < size && !IsSpace(html[at]) && html[at] != '/' && html[at] != '>' &&
+                   (html[at] != '=' || at == attributeStart))
+                attribute += Lower(html[at++]);
+            while (at < size && IsSpace(html[at]))
+                ++at;
+            QByteArray value;
+            if (at < size && html[at] == '=') {
+                ++at;
+                while (at < size && IsSpace(html[at]))
+                    ++at;
+                if (at < size && (html[at] == '"' || html[at] == '\'')) {
+                    const char quote = html[at++];
+                    const qsizetype close = html.indexOf(quote, at);
+                    const qsizetype end = close < 0 ? size : close;
+                    value = html.sliced(at, end - at);
+                    at = close < 0 ? size : close + 1;
+                } else {
+                    const qsizetype valueStart = at;
+                    while (at < size && !IsSpace(html[at]) && html[at] != '>')
+                        ++at;
+                    value = html.sliced(valueStart, at - valueStart);
+                }
+            }
+            // As in the browser, the first of two equal attributes counts.
+            if (attribute == "href" && !hrefSeen) {
+                hrefSeen = true;
+                const QString href = DecodeAttribute(value);
+                if (href.startsWith(QLatin1StringView("docid:"), Qt::CaseInsensitive))
+                    scan.docidLinks.append({attributeStart, href});
+            }
+        }
+        const qsizetype tagEnd = at < size ? at + 1 : size;
+        if (name == "body")
+            scan.bodyTags.append({tagStart, html.sliced(tagStart, tagEnd - tagStart)});
+        i = tagEnd;
+
+        // Elements whose text holds no tags: it runs to their end tag.
+        if (name == "script" || name == "style" || name == "title" || name == "textarea") {
+            const qsizetype close = FindNoCase(html, QByteArray("</" + name), i);
+            const qsizetype end = close < 0 ? size : close;
+            regions.append({i, end, name});
+            i = end;
+        }
+    }
+
+    for (const auto which : {PageScan::Css, PageScan::Js, PageScan::Icons}) {
+        const QByteArrayView needle(PlaceholderText(which));
+        for (qsizetype at = FindNoCase(html, needle, 0); at >= 0;
+             at = FindNoCase(html, needle, at + needle.size())) {
+            QByteArray container;
+            for (const Region& region : regions) {
+                if (at >= region.begin && at + needle.size() <= region.end) {
+                    container = region.container;
+                    break;
+                }
+            }
+            scan.placeholders.append({which, at, container});
+        }
+    }
+    std::sort(scan.placeholders.begin(), scan.placeholders.end(),
+              [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    return scan;
+}
+
+} // namespace Check
