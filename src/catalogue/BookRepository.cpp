@@ -4,7 +4,10 @@
 #include "GlobalModule.h"
 #include "TreeView.h"
 
+#include <QHash>
 #include <QSet>
+#include <limits>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -14,12 +17,31 @@ using GlobalModule::Book;
 constexpr std::array<Book, 4> AllBooks = {Book::Arzneimittel, Book::Rezepturen, Book::Akupunktur,
                                           Book::Fertigarzneien};
 
-const QList<qsizetype>& group(const QHash<qint64, QList<qsizetype>>& groups, qint64 key)
+// Numbers the distinct keys in order of first appearance; gives each position the number of
+// its key and answers the number of a key, -1 for a key no position has.
+class KeyNumbers
 {
-    static const QList<qsizetype> none;
-    const auto it = groups.constFind(key);
-    return it == groups.cend() ? none : *it;
-}
+public:
+    template <typename KeyOf> KeyNumbers(qint32 count, KeyOf keyOf) : m_numberOf(count)
+    {
+        m_numbers.reserve(count);
+        for (qint32 position = 0; position < count; ++position) {
+            const qint64 key = keyOf(position);
+            auto it = m_numbers.constFind(key);
+            if (it == m_numbers.cend())
+                it = m_numbers.insert(key, qint32(m_numbers.size()));
+            m_numberOf[size_t(position)] = *it;
+        }
+    }
+
+    qint32 NumberOfKey(qint64 key) const { return m_numbers.value(key, -1); }
+    std::vector<qint32>& NumberOfPosition() { return m_numberOf; }
+    size_t Count() const { return size_t(m_numbers.size()); }
+
+private:
+    QHash<qint64, qint32> m_numbers;
+    std::vector<qint32> m_numberOf;
+};
 
 std::unique_ptr<TreeViewNode> makeNode(const TcmItemRef& item)
 {
@@ -99,16 +121,58 @@ void BookRepository::BuildIndexes()
         m_indexes[size_t(book)] = MakeIndex(Items(book));
 }
 
+std::span<const qint32> BookRepository::Groups::operator[](qint32 group) const
+{
+    if (group < 0)
+        return {};
+    return std::span<const qint32>(positions).subspan(
+        size_t(start[size_t(group)]), size_t(start[size_t(group) + 1] - start[size_t(group)]));
+}
+
+BookRepository::Groups BookRepository::Arrange(std::span<const qint32> positions,
+                                               const std::vector<qint32>& groupOf, size_t groupCount)
+{
+    Groups groups;
+    groups.start.assign(groupCount + 1, 0);
+    for (const qint32 position : positions)
+        ++groups.start[size_t(groupOf[size_t(position)]) + 1];
+    std::partial_sum(groups.start.begin(), groups.start.end(), groups.start.begin());
+    groups.positions.resize(positions.size());
+    std::vector<qint32> next(groups.start.begin(), groups.start.end() - 1);
+    for (const qint32 position : positions)
+        groups.positions[size_t(next[size_t(groupOf[size_t(position)])]++)] = position;
+    return groups;
+}
+
 BookRepository::BookIndex BookRepository::MakeIndex(const QList<TcmItemRef>& items)
 {
+    if (items.size() > std::numeric_limits<qint32>::max())
+        throw std::length_error("book too large");
+    const auto count = qint32(items.size());
+    std::vector<qint32> all(static_cast<size_t>(count));
+    std::iota(all.begin(), all.end(), 0);
+
     BookIndex index;
-    index.lowerIndex.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const TcmItem& item = *items[i];
-        index.lowerIndex.append(item.Index.toLower());
-        index.childrenOf[item.ParentId].append(i);
-        index.withId[item.Id].append(i);
+    index.lowerIndex.reserve(count);
+    index.climbs.resize(size_t(count));
+    for (qint32 i = 0; i < count; ++i) {
+        index.lowerIndex.append(items[i]->Index.toLower());
+        index.climbs[size_t(i)] = items[i]->ParentId >= 0;
     }
+
+    KeyNumbers byParentId(count, [&](qint32 i) { return items[i]->ParentId; });
+    index.children = Arrange(all, byParentId.NumberOfPosition(), byParentId.Count());
+    index.topLevel = byParentId.NumberOfKey(-1);
+    index.childrenOf.resize(size_t(count));
+    for (qint32 i = 0; i < count; ++i)
+        index.childrenOf[size_t(i)] = byParentId.NumberOfKey(items[i]->Id);
+    index.siblingsOf = std::move(byParentId.NumberOfPosition());
+
+    KeyNumbers byId(count, [&](qint32 i) { return items[i]->Id; });
+    index.withId = Arrange(all, byId.NumberOfPosition(), byId.Count());
+    index.parentsOf.resize(size_t(count));
+    for (qint32 i = 0; i < count; ++i)
+        index.parentsOf[size_t(i)] = byId.NumberOfKey(items[i]->ParentId);
     return index;
 }
 
@@ -116,50 +180,52 @@ void BookRepository::LoadBook(TreeView& tree, Book book) const
 {
     tree.RemoveAllNodes();
     if (const BookIndex* index = IndexOf(book))
-        AppendTree(tree, Items(book), index->childrenOf);
+        AppendTree(tree, Items(book), *index, index->children);
     tree.ExpandAll(true);
 }
 
-void BookRepository::AppendTree(TreeView& tree, const QList<TcmItemRef>& items,
-                                const PositionsByKey& childrenOf)
+// `children` is the book's grouping for the whole book, or the same groups holding only the
+// filtered entries in filtered-list order for a search.
+void BookRepository::AppendTree(TreeView& tree, const QList<TcmItemRef>& items, const BookIndex& index,
+                                const Groups& children)
 {
     std::vector<char> onPath(size_t(items.size()), 0);
-    for (const qsizetype top : group(childrenOf, -1)) {
+    for (const qint32 top : children[index.topLevel]) {
         TreeViewNode* node = tree.AppendNode(makeNode(items[top]));
-        BuildNodes(items, childrenOf, *node, top, onPath);
+        BuildNodes(items, index, children, *node, top, onPath);
     }
 }
 
 // Depth-first with an explicit stack, so that a deep chain cannot exhaust the call stack.
-// Children come from `childrenOf` in its order, which is list order for the whole book and
-// filtered-list order for a search. An entry already on the path from the top is not placed
-// again below itself: that is where a cycle of parent links stops.
-void BookRepository::BuildNodes(const QList<TcmItemRef>& items, const PositionsByKey& childrenOf,
-                                TreeViewNode& parentNode, qsizetype parentPosition, std::vector<char>& onPath)
+// Children come in their group's order. An entry already on the path from the top is not
+// placed again below itself: that is where a cycle of parent links stops.
+void BookRepository::BuildNodes(const QList<TcmItemRef>& items, const BookIndex& index,
+                                const Groups& children, TreeViewNode& parentNode, qint32 parentPosition,
+                                std::vector<char>& onPath)
 {
     struct Frame
     {
         TreeViewNode* node;
-        qsizetype position;
-        const QList<qsizetype>* children;
-        qsizetype next;
+        qint32 position;
+        std::span<const qint32> children;
+        size_t next;
     };
     std::vector<Frame> path;
     onPath[size_t(parentPosition)] = 1;
-    path.push_back({&parentNode, parentPosition, &group(childrenOf, items[parentPosition]->Id), 0});
+    path.push_back({&parentNode, parentPosition, children[index.childrenOf[size_t(parentPosition)]], 0});
     while (!path.empty()) {
         Frame& frame = path.back();
-        if (frame.next == frame.children->size()) {
+        if (frame.next == frame.children.size()) {
             onPath[size_t(frame.position)] = 0;
             path.pop_back();
             continue;
         }
-        const qsizetype child = (*frame.children)[frame.next++];
+        const qint32 child = frame.children[frame.next++];
         if (onPath[size_t(child)])
             continue;
         TreeViewNode* node = frame.node->AppendNode(makeNode(items[child]));
         onPath[size_t(child)] = 1;
-        path.push_back({node, child, &group(childrenOf, items[child]->Id), 0});
+        path.push_back({node, child, children[index.childrenOf[size_t(child)]], 0});
     }
 }
 
@@ -176,24 +242,23 @@ bool BookRepository::ContainsAll(const QString& text, const QString& search)
 // parent; the walk goes on above one only while its ParentId is not negative. An entry already
 // collected is passed over together with what lies above it, which was collected with it;
 // that also ends every cycle.
-void BookRepository::GetAllParents(qsizetype position, const QList<TcmItemRef>& items, const BookIndex& index,
-                                   std::vector<char>& collected, QList<qsizetype>& filtered)
+void BookRepository::GetAllParents(qint32 position, const BookIndex& index, std::vector<char>& collected,
+                                   std::vector<qint32>& filtered)
 {
-    std::vector<qsizetype> pending;
-    const auto pushParentsOf = [&](qsizetype of) {
-        const QList<qsizetype>& parents = group(index.withId, items[of]->ParentId);
-        for (auto it = parents.crbegin(); it != parents.crend(); ++it)
-            pending.push_back(*it);
+    std::vector<qint32> pending;
+    const auto pushParentsOf = [&](qint32 of) {
+        const std::span<const qint32> parents = index.withId[index.parentsOf[size_t(of)]];
+        pending.insert(pending.end(), parents.rbegin(), parents.rend());
     };
     pushParentsOf(position);
     while (!pending.empty()) {
-        const qsizetype parent = pending.back();
+        const qint32 parent = pending.back();
         pending.pop_back();
         if (collected[size_t(parent)])
             continue;
         collected[size_t(parent)] = 1;
-        filtered.append(parent);
-        if (items[parent]->ParentId >= 0)
+        filtered.push_back(parent);
+        if (index.climbs[size_t(parent)])
             pushParentsOf(parent);
     }
 }
@@ -208,23 +273,21 @@ void BookRepository::LoadFilteredBook(TreeView& tree, Book book, const QString& 
 
         // Matches in list order, each followed by its ancestors not yet present.
         std::vector<char> collected(size_t(items.size()), 0);
-        QList<qsizetype> filtered;
-        for (qsizetype i = 0; i < items.size(); ++i) {
+        std::vector<qint32> filtered;
+        for (qint32 i = 0; i < qint32(items.size()); ++i) {
             const QString& text = index->lowerIndex[i];
             if (text.isEmpty() || !containsAllWords(text, words))
                 continue;
             if (!collected[size_t(i)]) {
                 collected[size_t(i)] = 1;
-                filtered.append(i);
+                filtered.push_back(i);
             }
-            GetAllParents(i, items, *index, collected, filtered);
+            GetAllParents(i, *index, collected, filtered);
         }
 
         // Siblings take the order in which they entered the filtered list.
-        PositionsByKey childrenOf;
-        for (const qsizetype position : std::as_const(filtered))
-            childrenOf[items[position]->ParentId].append(position);
-        AppendTree(tree, items, childrenOf);
+        const Groups children = Arrange(filtered, index->siblingsOf, index->children.start.size() - 1);
+        AppendTree(tree, items, *index, children);
     }
     tree.ExpandAll(true);
 }

@@ -3,10 +3,10 @@
 #include "Book.h"
 #include "TcmItem.h"
 
-#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <span>
 #include <vector>
 
 class TreeView;
@@ -37,27 +37,42 @@ public:
     const QList<TcmItemRef>& Items(GlobalModule::Book book) const;
 
 private:
-    // List positions grouped by a key, each group in list order.
-    using PositionsByKey = QHash<qint64, QList<qsizetype>>;
+    // List positions grouped by a key, laid out flat; each group keeps list order.
+    struct Groups
+    {
+        std::vector<qint32> start; // group g holds positions[start[g]] up to positions[start[g + 1]]
+        std::vector<qint32> positions;
 
-    // What the tree building and the filter look up, made once per book at load.
+        std::span<const qint32> operator[](qint32 group) const;
+    };
+
+    // What tree filling and the filter look up, made once per book at load, so that neither
+    // scans the list nor hashes per node.
     struct BookIndex
     {
-        QStringList lowerIndex;    // each entry's Index, lower-cased
-        PositionsByKey childrenOf; // by ParentId
-        PositionsByKey withId;     // by Id
+        QStringList lowerIndex;         // each entry's Index, lower-cased
+        Groups children;                // entries grouped by ParentId
+        std::vector<qint32> childrenOf; // per entry: the group whose ParentId is its Id, or -1
+        std::vector<qint32> siblingsOf; // per entry: the group it belongs to by its ParentId
+        qint32 topLevel = -1;           // the group of ParentId -1, or -1
+        Groups withId;                  // entries grouped by Id
+        std::vector<qint32> parentsOf;  // per entry: the group whose Id is its ParentId, or -1
+        std::vector<char> climbs;       // per entry: ParentId >= 0, the walk over parents goes on
     };
 
     static QList<TcmItemRef> GetBookItems(GlobalModule::Book book);
+    static Groups Arrange(std::span<const qint32> positions, const std::vector<qint32>& groupOf,
+                          size_t groupCount);
     static BookIndex MakeIndex(const QList<TcmItemRef>& items);
     const BookIndex* IndexOf(GlobalModule::Book book) const;
     void BuildIndexes();
 
-    static void BuildNodes(const QList<TcmItemRef>& items, const PositionsByKey& childrenOf,
-                           TreeViewNode& parentNode, qsizetype parentPosition, std::vector<char>& onPath);
-    static void AppendTree(TreeView& tree, const QList<TcmItemRef>& items, const PositionsByKey& childrenOf);
-    static void GetAllParents(qsizetype position, const QList<TcmItemRef>& items, const BookIndex& index,
-                              std::vector<char>& collected, QList<qsizetype>& filtered);
+    static void AppendTree(TreeView& tree, const QList<TcmItemRef>& items, const BookIndex& index,
+                           const Groups& children);
+    static void BuildNodes(const QList<TcmItemRef>& items, const BookIndex& index, const Groups& children,
+                           TreeViewNode& parentNode, qint32 parentPosition, std::vector<char>& onPath);
+    static void GetAllParents(qint32 position, const BookIndex& index, std::vector<char>& collected,
+                              std::vector<qint32>& filtered);
 
     QList<TcmItemRef> ArzneiTcmItems;
     QList<TcmItemRef> RezepturenTcmItems;
