@@ -4,6 +4,8 @@
 #include "MainMenuBar.h"
 #include "MainWindow.h"
 
+#include <QIcon>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +15,10 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Qivanto Student"));
     setApplicationDisplayName(QStringLiteral("Qivanto Student"));
     setApplicationVersion(QString::fromLatin1(Version));
+    setDesktopFileName(QStringLiteral("de.qivanto.Student"));
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("de.qivanto.Student")));
+    // The web engine describes its graphics set-up at every start; that is not for users.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
 }
 
 App::~App()
