@@ -173,7 +173,8 @@ QHash<qint64, QList<qint64>> CycleMembers(const QList<Entry>& entries)
     }
     QList<QList<int>> edges(ids.size());
     for (const Entry& entry : entries) {
-        const auto parent = node.constFind(entry.parentId);
+        // -1 marks the top level, even when an entry has that Id.
+        const auto parent = entry.parentId == -1 ? node.cend() : node.constFind(entry.parentId);
         if (parent != node.cend())
             edges[node.value(entry.id)].append(*parent);
     }
