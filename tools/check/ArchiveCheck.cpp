@@ -12,6 +12,7 @@
 #include <QList>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <jansson.h>
 #include <tuple>
 
@@ -271,7 +272,7 @@ private:
     QHash<QString, qint64> m_names;
     QHash<qint64, QList<PageFinding>> m_pages;
     QList<Finding> m_findings;
-    QList<QSet<qint64>> m_duplicates{4};
+    std::array<QSet<qint64>, 4> m_duplicates;
     qsizetype m_sequence = 0;
     qsizetype m_entryCount = 0;
 };
@@ -305,7 +306,7 @@ Report Checker::Run()
             line += QStringLiteral("Element %1: ").arg(finding.element);
         } else if (finding.group == EntryGroup) {
             line += QStringLiteral("Id %1").arg(finding.id);
-            if (finding.namesElement && m_duplicates[finding.book].contains(finding.id))
+            if (finding.namesElement && m_duplicates[size_t(finding.book)].contains(finding.id))
                 line += QStringLiteral(" (Element %1)").arg(finding.element);
             line += QStringLiteral(": ");
         }
@@ -379,7 +380,7 @@ void Checker::CheckBook(int book)
     for (auto it = elementsWithId.cbegin(); it != elementsWithId.cend(); ++it) {
         if (it->size() < 2)
             continue;
-        m_duplicates[book].insert(it.key());
+        m_duplicates[size_t(book)].insert(it.key());
         QStringList elements;
         for (const qsizetype element : *it)
             elements.append(QString::number(element));
