@@ -1,7 +1,144 @@
 #include "PageView.h"
 
-PageView::PageView(QWidget* parent) : QWebEngineView(parent) {}
-PageView::~PageView() = default;
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebChannel>
+#include <QWebEngineHistory>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <stdexcept>
+
+namespace {
+
+QString builtInText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::logic_error("built-in file missing: " + path.toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+QWebEngineScript pageScript(const QString& name, const QString& source, quint32 world)
+{
+    QWebEngineScript script;
+    script.setName(name);
+    script.setSourceCode(source);
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(world);
+    script.setRunsOnSubFrames(false);
+    return script;
+}
+
+// One folder for the whole run, readable by this user only; removed with the program.
+const QTemporaryDir& pageFolder()
+{
+    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/qivanto-student-XXXXXX"));
+    if (!folder.isValid())
+        throw std::runtime_error("no temporary folder for pages: " + folder.errorString().toStdString());
+    return folder;
+}
+
+QString writePageFile(const QByteArray& document)
+{
+    static quint64 serial = 0;
+    const QTemporaryDir& folder = pageFolder();
+    QFile file(folder.filePath(QStringLiteral("page-%1.html").arg(++serial)));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(document) != document.size() ||
+        !file.flush())
+        throw std::runtime_error("cannot write page file " + file.fileName().toStdString() + ": " +
+                                 file.errorString().toStdString());
+    return file.fileName();
+}
+
+using AskCancelLoad = std::function<bool(const QString& address)>;
+
+class PageViewPage final : public QWebEnginePage
+{
+    Q_DISABLE_COPY_MOVE(PageViewPage)
+public:
+    PageViewPage(AskCancelLoad ask, QObject* parent) : QWebEnginePage(parent), m_ask(std::move(ask)) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        // An entry link that gets here has lost its address to reparsing (docid://1234
+        // arrives as docid://0.0.4.210); the page's script reports it as written.
+        if (url.scheme() == QLatin1StringView("docid"))
+            return false;
+        if (!isMainFrame)
+            return true;
+        return !m_ask(url.toString());
+    }
+
+    // Pages' console output is no concern of the program's.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override
+    {}
+
+private:
+    AskCancelLoad m_ask;
+};
+
+// What EntryLinks.js calls over the web channel.
+class EntryLinkChannelObject final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(EntryLinkChannelObject)
+public:
+    EntryLinkChannelObject(AskCancelLoad ask, QObject* parent) : QObject(parent), m_ask(std::move(ask)) {}
+
+public Q_SLOTS:
+    // The page never follows an entry link itself, so the answer changes nothing.
+    void follow(const QString& address) { m_ask(address); }
+
+private:
+    AskCancelLoad m_ask;
+};
+
+} // namespace
+
+PageView::PageView(QWidget* parent) : QWebEngineView(parent)
+{
+    const AskCancelLoad ask = [this](const QString& address) { return askCancelLoad(address); };
+    auto* page = new PageViewPage(ask, this);
+    setPage(page);
+
+    QWebEngineSettings* settings = page->settings();
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // Entry links are handled before navigation, so this only decides about other schemes
+    // (mailto: and the like): opened when the user clicks them, never by a page script.
+    settings->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+
+    auto* channel = new QWebChannel(this);
+    channel->registerObject(QStringLiteral("entryLinks"), new EntryLinkChannelObject(ask, channel));
+    page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+    page->scripts().insert(pageScript(QStringLiteral("qivanto-entry-links"),
+                                      builtInText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) +
+                                          QLatin1Char('\n') +
+                                          builtInText(QStringLiteral(":/pages/EntryLinks.js")),
+                                      QWebEngineScript::ApplicationWorld));
+    page->scripts().insert(pageScript(QStringLiteral("qivanto-open-entry-links"),
+                                      builtInText(QStringLiteral(":/pages/OpenEntryLinks.js")),
+                                      QWebEngineScript::MainWorld));
+
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                renderProcessTerminated(status);
+            });
+    // Pages record no history: nothing leads back to a page file that may be gone.
+    connect(page, &QWebEnginePage::loadFinished, this, [page] { page->history()->clear(); });
+}
+
+PageView::~PageView()
+{
+    for (const QString& file : m_pageFiles)
+        QFile::remove(file);
+}
 
 void PageView::SetCancelLoadHandler(CancelLoadHandler handler)
 {
@@ -10,23 +147,74 @@ void PageView::SetCancelLoadHandler(CancelLoadHandler handler)
 
 void PageView::LoadFromSource(const QByteArray& document)
 {
-    setContent(document, QStringLiteral("text/html;charset=UTF-8"));
+    m_pageFiles.push_back(writePageFile(document));
+    while (m_pageFiles.size() > KeptPageFiles) {
+        QFile::remove(m_pageFiles.front());
+        m_pageFiles.pop_front();
+    }
+    m_renderRestarts = 0;
+    load(QUrl::fromLocalFile(m_pageFiles.back()));
+}
+
+QString PageView::CurrentPageFile() const
+{
+    return m_pageFiles.empty() ? QString() : m_pageFiles.back();
+}
+
+bool PageView::askCancelLoad(const QString& address)
+{
+    if (!m_cancelLoad)
+        return false;
+    try {
+        return m_cancelLoad(address);
+    } catch (...) {
+        QMetaObject::invokeMethod(
+            qApp, [error = std::current_exception()] { std::rethrow_exception(error); },
+            Qt::QueuedConnection);
+        return true; // nothing loads for an address that failed
+    }
+}
+
+void PageView::renderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status)
+{
+    // Past the limit the view has gone blank once; it stays so until the next document.
+    if (status == QWebEnginePage::NormalTerminationStatus || m_renderRestarts > MaxRenderRestarts)
+        return;
+    ++m_renderRestarts;
+    // Not from inside the engine's notification.
+    QTimer::singleShot(0, this, [this] {
+        if (m_renderRestarts <= MaxRenderRestarts && !m_pageFiles.empty())
+            load(QUrl::fromLocalFile(m_pageFiles.back()));
+        else
+            load(QUrl(QStringLiteral("about:blank")));
+    });
 }
 
 void PageView::Cut()
 {
     triggerPageAction(QWebEnginePage::Cut);
 }
+
 void PageView::Copy()
 {
     triggerPageAction(QWebEnginePage::Copy);
 }
+
 void PageView::Paste()
 {
     triggerPageAction(QWebEnginePage::Paste);
 }
-void PageView::Delete() {}
+
+// The engine has no action for deleting the selection; the editing command does it.
+void PageView::Delete()
+{
+    page()->runJavaScript(QStringLiteral("document.execCommand('delete')"),
+                          QWebEngineScript::ApplicationWorld);
+}
+
 void PageView::SelectAll()
 {
     triggerPageAction(QWebEnginePage::SelectAll);
 }
+
+#include "PageView.moc"
