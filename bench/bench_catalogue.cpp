@@ -1,0 +1,138 @@
+// Tree filling and search in the real tree widget, for generated books of 1,000, 10,000 and
+// 100,000 entries, and the same work done by the naive quadratic algorithms on the 10,000-entry
+// book for the speed-up figures.
+//
+//   bench_catalogue RESULTS.json 1k=ARCHIVE 10k=ARCHIVE 100k=ARCHIVE
+//
+// Each timed run is what the user waits for: the call, then one turn of the event loop, in
+// which the tree widget takes the deferred model reset, lays out and paints. The tree is shown
+// (offscreen) and holds the result of the run before, as it does when the user changes book
+// or search, so freeing the old nodes is part of every figure.
+
+#include "BenchSupport.h"
+#include "BookFile.h"
+#include "BookRepository.h"
+#include "GlobalModule.h"
+#include "LibraryGenerator.h"
+#include "NaiveCatalogue.h"
+#include "TreeView.h"
+
+#include <QApplication>
+#include <cstdio>
+
+namespace {
+
+using GlobalModule::Book;
+
+QList<TcmItemRef> readBook(const QString& archive)
+{
+    const QString name = BookFile::FileName(Book::Arzneimittel);
+    const QByteArray text = GlobalModule::ReadArchiveEntry(archive, name);
+    if (text.isEmpty())
+        Bench::Fail(QStringLiteral("no %1 in %2").arg(name, archive));
+    return BookFile::Decode(text, name);
+}
+
+int runsFor(qsizetype entries)
+{
+    return entries <= 1000 ? 31 : entries <= 10000 ? 15 : 7;
+}
+
+struct Filling
+{
+    double total = 0; // the figure
+    double call = 0;  // of it, the call itself
+    double turn = 0;  // of it, the turn of the event loop after it
+};
+
+Filling timeFilling(int runs, const std::function<void()>& fill)
+{
+    QList<double> totals;
+    QList<double> calls;
+    QList<double> turns;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        fill();
+        const qint64 called = timer.nsecsElapsed();
+        QApplication::processEvents();
+        const qint64 done = timer.nsecsElapsed();
+        totals.append(double(done) / 1e6);
+        calls.append(double(called) / 1e6);
+        turns.append(double(done - called) / 1e6);
+    }
+    return {Bench::Median(totals), Bench::Median(calls), Bench::Median(turns)};
+}
+
+void reportParts(const QString& name, const Filling& filling)
+{
+    std::fprintf(stderr, "  (%s: the call %.2f ms, the event loop turn after it %.2f ms, medians)\n",
+                 qPrintable(name), filling.call, filling.turn);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 3)
+        Bench::Fail(QStringLiteral("usage: bench_catalogue RESULTS.json LABEL=ARCHIVE..."));
+    Bench::Results results(arguments[1]);
+    const QString search = QStringLiteral("%1 %2").arg(QLatin1StringView(Generate::kEvery20),
+                                                       QLatin1StringView(Generate::kEvery25));
+
+    TreeView tree;
+    tree.resize(324, 637); // the tree's place in the main window at its initial size
+    tree.show();
+    QApplication::processEvents();
+
+    for (const QString& argument : arguments.mid(2)) {
+        const QString label = argument.section(u'=', 0, 0);
+        const QString archive = argument.section(u'=', 1);
+        const QList<TcmItemRef> items = readBook(archive);
+        const BookRepository books(std::array<QList<TcmItemRef>, 4>{items, {}, {}, {}});
+        const int runs = runsFor(items.size());
+
+        const QString loadName = QStringLiteral("load_book_") + label;
+        const Filling load = timeFilling(runs, [&] { books.LoadBook(tree, Book::Arzneimittel); });
+        if (tree.VisibleRowCount() != items.size())
+            Bench::Fail(QStringLiteral("LoadBook shows %1 of %2 entries")
+                            .arg(tree.VisibleRowCount())
+                            .arg(items.size()));
+        results.Add(loadName, load.total, QStringLiteral("ms"));
+        reportParts(loadName, load);
+
+        const QString filterName = QStringLiteral("filter_") + label;
+        const Filling filter =
+            timeFilling(runs, [&] { books.LoadFilteredBook(tree, Book::Arzneimittel, search); });
+        const int filteredRows = tree.VisibleRowCount();
+        if (filteredRows < items.size() / 100)
+            Bench::Fail(QStringLiteral("the search shows only %1 rows").arg(filteredRows));
+        results.Add(filterName, filter.total, QStringLiteral("ms"));
+        reportParts(filterName, filter);
+        std::fprintf(stderr, "  (\"%s\" shows %d of the %lld entries)\n", qPrintable(search), filteredRows,
+                     qlonglong(items.size()));
+
+        if (label != QLatin1StringView("10k"))
+            continue;
+        // The same work the slow way, in the same widget; it must give the same rows.
+        const int slowRuns = 3;
+        const Filling slowLoad = timeFilling(slowRuns, [&] { NaiveCatalogue::LoadBook(tree, items); });
+        if (tree.VisibleRowCount() != items.size())
+            Bench::Fail(QStringLiteral("the naive LoadBook shows %1 rows").arg(tree.VisibleRowCount()));
+        const Filling slowFilter =
+            timeFilling(slowRuns, [&] { NaiveCatalogue::LoadFilteredBook(tree, items, search); });
+        if (tree.VisibleRowCount() != filteredRows)
+            Bench::Fail(QStringLiteral("the naive filter shows %1 rows, not %2")
+                            .arg(tree.VisibleRowCount())
+                            .arg(filteredRows));
+        results.Add(QStringLiteral("load_book_quadratic_10k"), slowLoad.total, QStringLiteral("ms"));
+        reportParts(QStringLiteral("load_book_quadratic_10k"), slowLoad);
+        results.Add(QStringLiteral("filter_quadratic_10k"), slowFilter.total, QStringLiteral("ms"));
+        reportParts(QStringLiteral("filter_quadratic_10k"), slowFilter);
+        results.Add(QStringLiteral("load_book_speedup_10k"), slowLoad.total / load.total, QString());
+        results.Add(QStringLiteral("filter_speedup_10k"), slowFilter.total / filter.total, QString());
+    }
+    return 0;
+}
