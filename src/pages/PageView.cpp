@@ -63,11 +63,15 @@ public:
     PageViewPage(AskCancelLoad ask, QObject* parent) : QWebEnginePage(parent), m_ask(std::move(ask)) {}
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
         // An entry link that gets here has lost its address to reparsing (docid://1234
         // arrives as docid://0.0.4.210); the page's script reports it as written.
         if (url.scheme() == QLatin1StringView("docid"))
+            return false;
+        // Pages keep no history (the mouse's back button would otherwise find some), and
+        // the files of earlier pages may be gone.
+        if (type == NavigationTypeBackForward)
             return false;
         if (!isMainFrame)
             return true;
@@ -130,7 +134,8 @@ PageView::PageView(QWidget* parent) : QWebEngineView(parent)
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
                 renderProcessTerminated(status);
             });
-    // Pages record no history: nothing leads back to a page file that may be gone.
+    // Nothing to offer for Back either; the engine keeps the entries of a page load that
+    // another one overtook, which is why back and forward are refused above as well.
     connect(page, &QWebEnginePage::loadFinished, this, [page] { page->history()->clear(); });
 }
 

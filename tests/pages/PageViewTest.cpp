@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <csignal>
 #include <sys/stat.h>
 
@@ -364,8 +365,20 @@ void PageViewTest::entryLinkShowsPageFromInsideTheHandler()
     QCOMPARE(entryLinksAsked(), QStringList{QStringLiteral("docid://1234")});
     QTRY_VERIFY(!page()->isLoading());
     QCOMPARE(evaluate(QStringLiteral("window.pageMarker")).toString(), QStringLiteral("Entry 1234"));
-    // Following a link records no history.
-    QTRY_VERIFY(!page()->history()->canGoBack());
+    // Nothing leads back to the page of the link, not even the mouse's back button: either
+    // there is no entry to go back to, or going back ends without a new page.
+    if (page()->history()->canGoBack()) {
+        QObject receiver; // disconnects at the end of the block
+        std::vector<QWebEngineLoadingInfo::LoadStatus> loading;
+        connect(page(), &QWebEnginePage::loadingChanged, &receiver,
+                [&loading](const QWebEngineLoadingInfo& info) { loading.push_back(info.status()); });
+        page()->triggerAction(QWebEnginePage::Back);
+        QTRY_VERIFY(std::find_if(loading.begin(), loading.end(), [](auto status) {
+                        return status != QWebEngineLoadingInfo::LoadStartedStatus;
+                    }) != loading.end());
+    }
+    QCOMPARE(evaluate(QStringLiteral("window.pageMarker")).toString(), QStringLiteral("Entry 1234"));
+    QCOMPARE(m_view->url(), QUrl::fromLocalFile(m_view->CurrentPageFile()));
 }
 
 void PageViewTest::ordinaryLinks_data()
