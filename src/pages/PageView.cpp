@@ -134,8 +134,8 @@ PageView::PageView(QWidget* parent) : QWebEngineView(parent)
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
                 renderProcessTerminated(status);
             });
-    // Nothing to offer for Back either; the engine keeps the entries of a page load that
-    // another one overtook, which is why back and forward are refused above as well.
+    // Nothing to offer for Back either. Clearing after each load has been seen to leave an
+    // entry behind now and then, which is why back and forward are refused above as well.
     connect(page, &QWebEnginePage::loadFinished, this, [page] { page->history()->clear(); });
 }
 

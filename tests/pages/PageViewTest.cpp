@@ -116,6 +116,7 @@ private Q_SLOTS:
     void cleanup();
 
     void showsPageWithToolkit();
+    void missingPageBlanksTheView();
     void entryLinks_data();
     void entryLinks();
     void entryLinkShowsPageFromInsideTheHandler();
@@ -272,6 +273,17 @@ void PageViewTest::showsPageWithToolkit()
     const QString file = QUrl::fromLocalFile(m_view->CurrentPageFile()).toString();
     QCOMPARE(m_view->url().toString(), file);
     QCOMPARE(m_asked, QStringList{file});
+}
+
+// A page missing from the archive comes as empty text, and its document is empty too.
+void PageViewTest::missingPageBlanksTheView()
+{
+    showLinksPage();
+    m_view->LoadFromSource(Pages::BuildPageDocument({}));
+    QTRY_COMPARE(evaluate(QStringLiteral("document.readyState === 'complete' && "
+                                         "[location.href, document.body.childNodes.length]")),
+                 QVariant(QVariantList{QUrl::fromLocalFile(m_view->CurrentPageFile()).toString(), 0}));
+    QCOMPARE(QFileInfo(m_view->CurrentPageFile()).size(), 0);
 }
 
 enum class Follow
