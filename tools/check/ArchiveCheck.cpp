@@ -1,9 +1,9 @@
 #include "ArchiveCheck.h"
 
 #include "BookFile.h"
-#include "EntryLink.h"
 #include "GlobalModule.h"
 #include "JsonValue.h"
+#include "PageAddress.h"
 #include "PageScan.h"
 #include "ZipArchiveReader.h"
 
@@ -145,11 +145,6 @@ QString ColourWords(quint32 colour)
     if (colour == 0)
         return QStringLiteral("Schwarz");
     return QStringLiteral("#%1").arg(colour & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
-}
-
-QString PageName(qint64 docid)
-{
-    return QString::number(docid) + QStringLiteral("_de.html");
 }
 
 struct Entry
@@ -465,7 +460,7 @@ const QList<Checker::PageFinding>& Checker::CheckPage(qint64 docid)
     if (const auto known = m_pages.constFind(docid); known != m_pages.cend())
         return *known;
     QList<PageFinding>& findings = m_pages[docid];
-    const QString name = PageName(docid);
+    const QString name = Pages::PageEntryName(docid);
     const qint64 index = EntryIndex(name);
     if (index < 0) {
         findings.append(
@@ -555,23 +550,24 @@ const QList<Checker::PageFinding>& Checker::CheckPage(qint64 docid)
             shown = shown.left(57) + QStringLiteral("…");
         const QString where =
             page + QStringLiteral("Link \"%1\" in Zeile %2: ").arg(shown).arg(line(link.offset));
-        const EntryLink target = ParseEntryLink(link.href);
-        switch (target.kind) {
-        case EntryLink::Other:
+        std::optional<qint64> target;
+        bool readable = true;
+        try {
+            target = Pages::EntryLinkTarget(link.href);
+        } catch (const Pages::BadDataError&) {
+            readable = false;
+        }
+        if (!readable) {
+            findings.append({BadLink, where + QStringLiteral("keine Dokumentnummer – ein Klick beendet das "
+                                                             "Programm mit einem Fehler")});
+        } else if (!target) {
             findings.append(
                 {BadLink, where + QStringLiteral("kein Eintragslink, \"//\" fehlt nach \"docid:\" – "
                                                  "ein Klick zeigt nichts an")});
-            break;
-        case EntryLink::Bad:
-            findings.append({BadLink, where + QStringLiteral("keine Dokumentnummer – ein Klick beendet das "
-                                                             "Programm mit einem Fehler")});
-            break;
-        case EntryLink::Entry:
-            if (EntryIndex(PageName(target.id)) < 0)
-                findings.append({BadLink, where + QStringLiteral("keine Seite %1 im Archiv – ein Klick leert "
-                                                                 "die Seitenansicht")
-                                                      .arg(PageName(target.id))});
-            break;
+        } else if (EntryIndex(Pages::PageEntryName(*target)) < 0) {
+            findings.append({BadLink, where + QStringLiteral("keine Seite %1 im Archiv – ein Klick leert "
+                                                             "die Seitenansicht")
+                                                  .arg(Pages::PageEntryName(*target))});
         }
     }
     return findings;

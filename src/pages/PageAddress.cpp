@@ -1,16 +1,18 @@
-#include "EntryLink.h"
+#include "PageAddress.h"
 
-#include <QByteArray>
-#include <QString>
 #include <charconv>
 
-namespace Check {
+namespace Pages {
+
+QString PageEntryName(qint64 id)
+{
+    return QString::number(id) + QStringLiteral("_de.html");
+}
 
 namespace {
 
-// `needle` is lower-case ASCII; only ASCII letters match regardless of case, so a long s or a
-// Kelvin sign never stands in for a letter of it.
-QString RemovedEverywhere(QStringView text, QLatin1StringView needle)
+// `needle` is lower-case ASCII; only ASCII letters match without regard to case.
+QString removedEverywhere(QStringView text, QLatin1StringView needle)
 {
     QString result;
     result.reserve(text.size());
@@ -19,8 +21,8 @@ QString RemovedEverywhere(QStringView text, QLatin1StringView needle)
         for (qsizetype i = 0; match && i < needle.size(); ++i) {
             char16_t c = text[at + i].unicode();
             if (c >= u'A' && c <= u'Z')
-                c = char16_t(c + (u'a' - u'A'));
-            match = c == char16_t(needle[i].unicode());
+                c += u'a' - u'A';
+            match = c == needle[i].unicode();
         }
         if (match) {
             at += needle.size();
@@ -34,28 +36,26 @@ QString RemovedEverywhere(QStringView text, QLatin1StringView needle)
 
 } // namespace
 
-EntryLink ParseEntryLink(QStringView address)
+std::optional<qint64> EntryLinkTarget(const QString& address)
 {
     constexpr QLatin1StringView Scheme("docid://");
     if (!address.startsWith(Scheme, Qt::CaseInsensitive))
-        return {};
+        return std::nullopt;
 
-    QString rest = RemovedEverywhere(address, Scheme);
+    QString rest = removedEverywhere(address, Scheme);
     for (const QLatin1StringView part :
          {QLatin1StringView("_true"), QLatin1StringView("_false"), QLatin1StringView("/")})
-        rest = RemovedEverywhere(rest, part);
+        rest = removedEverywhere(rest, part);
 
-    for (const QChar c : rest) {
-        if (c.unicode() > 0x7F)
-            return {EntryLink::Bad, 0};
-    }
+    // Plain decimal only: digits with an optional leading minus, as from_chars reads them,
+    // and nothing that is not ASCII (toLatin1 would turn it into '?', which fails too).
     const QByteArray digits = rest.toLatin1();
     qint64 id = 0;
     const char* end = digits.constData() + digits.size();
     const auto [stop, error] = std::from_chars(digits.constData(), end, id, 10);
     if (digits.isEmpty() || error != std::errc() || stop != end)
-        return {EntryLink::Bad, 0};
-    return {EntryLink::Entry, id};
+        throw BadDataError("entry link without a document id: " + address.toStdString());
+    return id;
 }
 
-} // namespace Check
+} // namespace Pages
