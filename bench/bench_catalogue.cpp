@@ -4,10 +4,13 @@
 //
 //   bench_catalogue RESULTS.json 1k=ARCHIVE 10k=ARCHIVE 100k=ARCHIVE
 //
-// Each timed run is what the user waits for: the call, then one turn of the event loop, in
-// which the tree widget takes the deferred model reset, lays out and paints. The tree is shown
-// (offscreen) and holds the result of the run before, as it does when the user changes book
-// or search, so freeing the old nodes is part of every figure.
+// Each timed run is what the user waits for: the call, then the event loop until the tree
+// widget has taken the deferred model reset, laid out and painted its rows. A single turn of
+// the event loop is not enough for that: whether the repaint falls into it varies from run to
+// run (its share of the figure was seen to be 0.15 ms in one run and 1.5 ms in the next), so
+// the runs wait for the tree's paint event instead. The tree is shown (offscreen) and holds the
+// result of the run before, as it does when the user changes book or search, so freeing the
+// old nodes is part of every figure.
 
 #include "BenchSupport.h"
 #include "BookFile.h"
@@ -42,32 +45,56 @@ struct Filling
 {
     double total = 0; // the figure
     double call = 0;  // of it, the call itself
-    double turn = 0;  // of it, the turn of the event loop after it
+    double after = 0; // of it, the event loop until the tree has painted
 };
 
-Filling timeFilling(int runs, const std::function<void()>& fill)
+// Notes the paint events of the tree's rows.
+class PaintWatch final : public QObject
 {
+public:
+    explicit PaintWatch(TreeView& tree) { tree.viewport()->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+Filling timeFilling(TreeView& tree, int runs, const std::function<void()>& fill)
+{
+    PaintWatch watch(tree);
     QList<double> totals;
     QList<double> calls;
-    QList<double> turns;
+    QList<double> afters;
     for (int run = 0; run < runs; ++run) {
+        watch.painted = false;
         QElapsedTimer timer;
         timer.start();
         fill();
         const qint64 called = timer.nsecsElapsed();
-        QApplication::processEvents();
+        while (!watch.painted) {
+            QApplication::processEvents();
+            if (timer.elapsed() > 10000)
+                Bench::Fail(QStringLiteral("the tree did not repaint"));
+        }
         const qint64 done = timer.nsecsElapsed();
         totals.append(double(done) / 1e6);
         calls.append(double(called) / 1e6);
-        turns.append(double(done - called) / 1e6);
+        afters.append(double(done - called) / 1e6);
+        // Whatever the paint left behind is not the next run's business.
+        QApplication::processEvents();
     }
-    return {Bench::Median(totals), Bench::Median(calls), Bench::Median(turns)};
+    return {Bench::Median(totals), Bench::Median(calls), Bench::Median(afters)};
 }
 
 void reportParts(const QString& name, const Filling& filling)
 {
-    std::fprintf(stderr, "  (%s: the call %.2f ms, the event loop turn after it %.2f ms, medians)\n",
-                 qPrintable(name), filling.call, filling.turn);
+    std::fprintf(stderr, "  (%s: the call %.2f ms, then until the tree has painted %.2f ms, medians)\n",
+                 qPrintable(name), filling.call, filling.after);
 }
 
 } // namespace
@@ -95,7 +122,7 @@ int main(int argc, char** argv)
         const int runs = runsFor(items.size());
 
         const QString loadName = QStringLiteral("load_book_") + label;
-        const Filling load = timeFilling(runs, [&] { books.LoadBook(tree, Book::Arzneimittel); });
+        const Filling load = timeFilling(tree, runs, [&] { books.LoadBook(tree, Book::Arzneimittel); });
         if (tree.VisibleRowCount() != items.size())
             Bench::Fail(QStringLiteral("LoadBook shows %1 of %2 entries")
                             .arg(tree.VisibleRowCount())
@@ -105,7 +132,7 @@ int main(int argc, char** argv)
 
         const QString filterName = QStringLiteral("filter_") + label;
         const Filling filter =
-            timeFilling(runs, [&] { books.LoadFilteredBook(tree, Book::Arzneimittel, search); });
+            timeFilling(tree, runs, [&] { books.LoadFilteredBook(tree, Book::Arzneimittel, search); });
         const int filteredRows = tree.VisibleRowCount();
         if (filteredRows < items.size() / 100)
             Bench::Fail(QStringLiteral("the search shows only %1 rows").arg(filteredRows));
@@ -118,11 +145,11 @@ int main(int argc, char** argv)
             continue;
         // The same work the slow way, in the same widget; it must give the same rows.
         const int slowRuns = 3;
-        const Filling slowLoad = timeFilling(slowRuns, [&] { NaiveCatalogue::LoadBook(tree, items); });
+        const Filling slowLoad = timeFilling(tree, slowRuns, [&] { NaiveCatalogue::LoadBook(tree, items); });
         if (tree.VisibleRowCount() != items.size())
             Bench::Fail(QStringLiteral("the naive LoadBook shows %1 rows").arg(tree.VisibleRowCount()));
         const Filling slowFilter =
-            timeFilling(slowRuns, [&] { NaiveCatalogue::LoadFilteredBook(tree, items, search); });
+            timeFilling(tree, slowRuns, [&] { NaiveCatalogue::LoadFilteredBook(tree, items, search); });
         if (tree.VisibleRowCount() != filteredRows)
             Bench::Fail(QStringLiteral("the naive filter shows %1 rows, not %2")
                             .arg(tree.VisibleRowCount())
