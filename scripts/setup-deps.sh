@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # build
     cmake make g++ pkg-config clang-format
-    qt6-base-dev qt6-webengine-dev qt6-webengine-dev-tools qt6-svg-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-webengine-dev qt6-webengine-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
     libjansson-dev libzip-dev
     # the toolkit is taken from the npm registry by the build
     npm
