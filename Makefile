@@ -27,6 +27,8 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	scripts/bench.sh $(BENCH_DIR)
+	@mkdir -p $(BUILD_DIR)/bench && cp $(BENCH_DIR)/bench/results.json $(BUILD_DIR)/bench/results.json
+	@echo "results: $(BUILD_DIR)/bench/results.json"
 
 package: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release

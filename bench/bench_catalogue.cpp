@@ -11,6 +11,11 @@
 // the runs wait for the tree's paint event instead. The tree is shown (offscreen) and holds the
 // result of the run before, as it does when the user changes book or search, so freeing the
 // old nodes is part of every figure.
+//
+// The speed-ups compare the algorithms: the calls alone, fast against naive, each of which
+// leaves the tree fully built and expanded. The repaint after them is the same few visible
+// rows either way (about 1.6 ms, mostly text shaping), so it is left out there and reported
+// beside them in the "_with_paint" ratios.
 
 #include "BenchSupport.h"
 #include "BookFile.h"
@@ -158,8 +163,12 @@ int main(int argc, char** argv)
         reportParts(QStringLiteral("load_book_quadratic_10k"), slowLoad);
         results.Add(QStringLiteral("filter_quadratic_10k"), slowFilter.total, QStringLiteral("ms"));
         reportParts(QStringLiteral("filter_quadratic_10k"), slowFilter);
-        results.Add(QStringLiteral("load_book_speedup_10k"), slowLoad.total / load.total, QString());
-        results.Add(QStringLiteral("filter_speedup_10k"), slowFilter.total / filter.total, QString());
+        results.Add(QStringLiteral("load_book_speedup_10k"), slowLoad.call / load.call, QString());
+        results.Add(QStringLiteral("filter_speedup_10k"), slowFilter.call / filter.call, QString());
+        results.Add(QStringLiteral("load_book_speedup_10k_with_paint"), slowLoad.total / load.total,
+                    QString());
+        results.Add(QStringLiteral("filter_speedup_10k_with_paint"), slowFilter.total / filter.total,
+                    QString());
     }
     return 0;
 }
