@@ -59,6 +59,7 @@ private Q_SLOTS:
     void menusInOrder();
     void searchSendsOnlyWhenCommitted();
     void searchShowsFilteredAndWholeBook();
+    void editCommandsActOnTheFocusedField();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -282,6 +283,30 @@ void WindowTest::searchShowsFilteredAndWholeBook()
     QCOMPARE(tree->TopLevelCount(), 1);
     field->findChild<QAction*>(QStringLiteral("SearchControlClearAction"))->trigger();
     QCOMPARE(tree->TopLevelCount(), 3);
+}
+
+void WindowTest::editCommandsActOnTheFocusedField()
+{
+    auto* bar = qobject_cast<MainMenuBar*>(m_window->menuBar());
+    auto* field = control<SearchControl>("SearchControl1");
+    m_window->activateWindow();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("Zusu Ye"));
+
+    bar->Item(QStringLiteral("EditSelectAll"))->trigger();
+    QCOMPARE(field->selectedText(), QStringLiteral("Zusu Ye"));
+    bar->Item(QStringLiteral("EditCut"))->trigger();
+    QCOMPARE(field->Text(), QString());
+    bar->Item(QStringLiteral("EditPaste"))->trigger();
+    bar->Item(QStringLiteral("EditPaste"))->trigger();
+    QCOMPARE(field->Text(), QStringLiteral("Zusu YeZusu Ye"));
+    field->setSelection(0, 5);
+    bar->Item(QStringLiteral("EditClear"))->trigger();
+    QCOMPARE(field->Text(), QStringLiteral("YeZusu Ye"));
+
+    // Undo belongs to no one in the program.
+    QVERIFY(!bar->Item(QStringLiteral("EditUndo"))->isEnabled());
 }
 
 QTEST_MAIN(WindowTest)
