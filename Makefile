@@ -36,7 +36,7 @@ package: deps
 	cd $(BENCH_DIR) && cpack -G DEB
 
 screenshot: build
-	scripts/screenshot.sh $(BUILD_DIR)/bin/qivanto-student docs/screenshot.png
+	SCREENSHOT_ROW=3 scripts/screenshot.sh $(BUILD_DIR)/bin/qivanto-student docs/screenshot.png
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
