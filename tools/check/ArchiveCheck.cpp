@@ -61,14 +61,14 @@ struct Finding
 
 // The keys of an entry as the catalogue reads them. A required key that is missing or null is
 // reported; an optional one falls back to a value that is fine to have.
-struct KeySpec
+struct KeyRule
 {
     const char* key;
     json_type kind;
     bool required;
     const char* fallback; // what the program reads instead, in words
 };
-constexpr KeySpec kKeys[] = {
+constexpr KeyRule kKeys[] = {
     {"Docid", JSON_INTEGER, true, "0"},
     {"Id", JSON_INTEGER, true, "0"},
     {"ParentId", JSON_INTEGER, true, "0"},
@@ -115,16 +115,16 @@ QString Describe(const json_t* value)
 }
 
 // How to write the value so that the program reads it, where that is plain.
-QString Hint(const KeySpec& spec, const json_t* value)
+QString Hint(const KeyRule& rule, const json_t* value)
 {
-    if (spec.kind == JSON_REAL && json_is_integer(value))
+    if (rule.kind == JSON_REAL && json_is_integer(value))
         return QStringLiteral(" (als %1.0 schreiben)").arg(json_integer_value(value));
-    if (spec.kind == JSON_INTEGER && json_is_real(value)) {
+    if (rule.kind == JSON_INTEGER && json_is_real(value)) {
         const double real = json_real_value(value);
         if (real == double(qint64(real)))
             return QStringLiteral(" (als %1 schreiben)").arg(qint64(real));
     }
-    if ((spec.kind == JSON_INTEGER || spec.kind == JSON_REAL) && json_is_string(value))
+    if ((rule.kind == JSON_INTEGER || rule.kind == JSON_REAL) && json_is_string(value))
         return QStringLiteral(" (ohne Anführungszeichen schreiben)");
     return {};
 }
@@ -424,19 +424,19 @@ void Checker::ReadEntry(int book, qsizetype element, const json_t* object, QList
     entries.append(entry);
 
     for (int k = 0; k < int(std::size(kKeys)); ++k) {
-        const KeySpec& spec = kKeys[k];
-        const json_t* member = json_object_get(object, spec.key);
-        if (member && json_typeof(member) == spec.kind)
+        const KeyRule& rule = kKeys[k];
+        const json_t* member = json_object_get(object, rule.key);
+        if (member && json_typeof(member) == rule.kind)
             continue;
-        if (!member && !spec.required)
+        if (!member && !rule.required)
             continue;
-        if (json_is_null(member) && !spec.required)
+        if (json_is_null(member) && !rule.required)
             continue;
         const QString what = !member ? QStringLiteral("fehlt") : QStringLiteral("ist ") + Describe(member);
         Add(book, EntryGroup, entry.id, element, KeyKind + k,
             QStringLiteral("\"%1\" %2 – das Programm liest %3%4")
-                .arg(QLatin1StringView(spec.key), what, QLatin1StringView(spec.fallback),
-                     member ? Hint(spec, member) : QString()));
+                .arg(QLatin1StringView(rule.key), what, QLatin1StringView(rule.fallback),
+                     member ? Hint(rule, member) : QString()));
     }
 
     const json_t* index = json_object_get(object, "Index");
