@@ -16,7 +16,13 @@ QByteArray GetFile(const QString& name);
 
 // GetFile on any archive: the first entry whose whole stored name equals `name`, letter case
 // aside. Empty for a missing or unreadable archive or a missing entry; a damaged entry throws
-// ZipArchiveError. The archive is opened anew and closed again on every call.
+// ZipArchiveError. The archive last read stays open with an index of its names; it is opened
+// again when the file at `archivePath` is no longer the one opened (replaced, rewritten,
+// removed). Safe to call from several threads; calls take turns.
 QByteArray ReadArchiveEntry(const QString& archivePath, const QString& name);
+
+// How many times ReadArchiveEntry has opened an archive file in this process; tells tests a
+// reused archive from a reopened one.
+quint64 ArchiveOpenCount();
 
 } // namespace GlobalModule
