@@ -12,6 +12,11 @@ namespace {
 // Visits a subtree without recursion: chains may be as deep as a book is long.
 template <typename Visit> void forEachInSubtree(TreeViewNode* top, Visit visit)
 {
+    // Nodes are mostly appended one by one, without children yet: no stack for those.
+    if (top->ChildCount() == 0) {
+        visit(top);
+        return;
+    }
     std::vector<TreeViewNode*> pending{top};
     while (!pending.empty()) {
         TreeViewNode* node = pending.back();
@@ -311,6 +316,12 @@ TreeViewNode* TreeViewNode::AppendNode(std::unique_ptr<TreeViewNode> node)
         m_model->NodeAppended(this);
     }
     return added;
+}
+
+void TreeViewNode::ReserveChildren(int count)
+{
+    if (count > 0)
+        m_children.reserve(m_children.size() + size_t(count));
 }
 
 int TreeViewNode::ChildCount() const

@@ -26,6 +26,8 @@ public:
 
     // Appends as the last child and returns the node, now owned by this one.
     TreeViewNode* AppendNode(std::unique_ptr<TreeViewNode> node);
+    // Makes room for `count` more children, for a caller that knows how many will follow.
+    void ReserveChildren(int count);
 
     // Null for a top-level node and for a node outside any tree.
     TreeViewNode* Parent() const { return m_parent; }
