@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The letter-case folding and substring search behind the book filter, made cheap for the
+// many short search texts of a book.
+namespace TextSearch {
+
+// The same text as QString::toLower, without its per-character work for pure-ASCII text.
+QString ToLower(const QString& text);
+
+// True when `word` occurs in `text`, code unit by code unit; the same answer as
+// QString::contains with Qt::CaseSensitive. An empty word occurs in every text.
+bool Contains(QStringView text, QStringView word);
+
+} // namespace TextSearch
