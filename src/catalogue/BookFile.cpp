@@ -124,34 +124,36 @@ QList<TcmItemRef> Decode(const QByteArray& text, const QString& fileName)
     };
     if (text.isEmpty())
         fail(QStringLiteral("missing or empty"));
-    QString error;
-    const Json::OwnedValue root = Json::Parse(text, &error);
-    if (!root)
-        fail(error);
-    const Json::Value entries(root.get());
-    if (!entries.IsArray())
-        fail(QStringLiteral("the top level is not an array"));
-
     QList<TcmItemRef> items;
-    items.reserve(entries.Count());
-    for (qsizetype i = 0; i < entries.Count(); ++i) {
-        const Json::Value entry = entries[i];
-        if (!entry.IsObject())
-            fail(QStringLiteral("element %1 is not an object").arg(i));
-        auto item = std::make_shared<TcmItem>();
-        item->Docid = entry.IntegerValueByKey("Docid");
-        item->Id = entry.IntegerValueByKey("Id");
-        item->ParentId = entry.IntegerValueByKey("ParentId");
-        item->NameDe = entry.StringValueByKey("NameDe");
-        item->NameEn = entry.StringValueByKey("NameEn");
-        item->NameEs = entry.StringValueByKey("NameEs");
-        item->NamePinyin = entry.StringValueByKey("NamePinyin");
-        item->NameChin = entry.StringValueByKey("NameChin");
-        item->Reihenfolge = entry.DoubleValueByKey("Reihenfolge");
-        item->TextColor = ColorFromText(entry.StringValueByKey("TextColor"));
-        item->Index = entry.StringValueByKey("Index");
-        items.append(std::move(item));
-    }
+    {
+        QString error;
+        const Json::OwnedValue root = Json::Parse(text, &error);
+        if (!root)
+            fail(error);
+        const Json::Value entries(root.get());
+        if (!entries.IsArray())
+            fail(QStringLiteral("the top level is not an array"));
+
+        items.reserve(entries.Count());
+        for (qsizetype i = 0; i < entries.Count(); ++i) {
+            const Json::Value entry = entries[i];
+            if (!entry.IsObject())
+                fail(QStringLiteral("element %1 is not an object").arg(i));
+            auto item = std::make_shared<TcmItem>();
+            item->Docid = entry.IntegerValueByKey("Docid");
+            item->Id = entry.IntegerValueByKey("Id");
+            item->ParentId = entry.IntegerValueByKey("ParentId");
+            item->NameDe = entry.StringValueByKey("NameDe");
+            item->NameEn = entry.StringValueByKey("NameEn");
+            item->NameEs = entry.StringValueByKey("NameEs");
+            item->NamePinyin = entry.StringValueByKey("NamePinyin");
+            item->NameChin = entry.StringValueByKey("NameChin");
+            item->Reihenfolge = entry.DoubleValueByKey("Reihenfolge");
+            item->TextColor = ColorFromText(entry.StringValueByKey("TextColor"));
+            item->Index = entry.StringValueByKey("Index");
+            items.append(std::move(item));
+        }
+    } // the decoded document is freed here, before sorting
     // Decoded JSON holds no NaN, so this is a strict weak order.
     std::stable_sort(items.begin(), items.end(),
                      [](const TcmItemRef& a, const TcmItemRef& b) { return TcmItemSort(*a, *b) < 0; });

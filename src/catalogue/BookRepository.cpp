@@ -2,13 +2,18 @@
 
 #include "BookFile.h"
 #include "GlobalModule.h"
+#include "JsonValue.h"
+#include "TextSearch.h"
 #include "TreeView.h"
 
 #include <QHash>
 #include <QSet>
+#include <atomic>
+#include <exception>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -55,20 +60,86 @@ std::unique_ptr<TreeViewNode> makeNode(const TcmItemRef& item)
 bool containsAllWords(const QString& lowerText, const QStringList& lowerWords)
 {
     for (const QString& word : lowerWords) {
-        if (!word.isEmpty() && !lowerText.contains(word))
+        if (!TextSearch::Contains(lowerText, word))
             return false;
     }
     return true;
 }
 
+// Runs `work(0)` up to `work(count - 1)` on as many threads as there are cores, the calling
+// thread among them, and returns when all are done. `work` must not throw.
+template <typename Work> void runInParallel(size_t count, Work work)
+{
+    std::atomic<size_t> next = 0;
+    const auto drain = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), count);
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads);
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(drain);
+        } catch (const std::system_error&) {
+            break; // fewer helpers; the calling thread takes what is left
+        }
+    }
+    drain();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 } // namespace
 
+// The book files are read one after the other (the archive is one file), then decoded and
+// indexed in parallel. Failures are reported as the one-by-one reading reported them: the
+// first book in book order that fails, a book whose file cannot be read ending the reading.
 BookRepository::BookRepository()
-    : ArzneiTcmItems(GetBookItems(Book::Arzneimittel)), RezepturenTcmItems(GetBookItems(Book::Rezepturen)),
-      AkupunkturTcmItems(GetBookItems(Book::Akupunktur)),
-      FertigarzneiTcmItems(GetBookItems(Book::Fertigarzneien))
 {
-    BuildIndexes();
+    struct Loaded
+    {
+        QByteArray text;
+        QList<TcmItemRef> items;
+        BookIndex index;
+        std::exception_ptr failure;
+    };
+    std::array<Loaded, AllBooks.size()> books;
+    size_t fetched = 0;
+    std::exception_ptr fetchFailure;
+    for (; fetched < AllBooks.size(); ++fetched) {
+        try {
+            books[fetched].text = GlobalModule::GetFile(BookFile::FileName(AllBooks[fetched]));
+        } catch (...) {
+            fetchFailure = std::current_exception();
+            break;
+        }
+    }
+
+    // Seeds jansson's hashing here, once, before threads decode.
+    Json::PrepareForThreads();
+    runInParallel(fetched, [&books](size_t i) {
+        Loaded& book = books[i];
+        try {
+            book.items = BookFile::Decode(std::exchange(book.text, {}), BookFile::FileName(AllBooks[i]));
+            book.index = MakeIndex(book.items);
+        } catch (...) {
+            book.failure = std::current_exception();
+        }
+    });
+    for (size_t i = 0; i < fetched; ++i) {
+        if (books[i].failure)
+            std::rethrow_exception(books[i].failure);
+    }
+    if (fetchFailure)
+        std::rethrow_exception(fetchFailure);
+
+    for (size_t i = 0; i < AllBooks.size(); ++i)
+        m_indexes[size_t(AllBooks[i])] = std::move(books[i].index);
+    ArzneiTcmItems = std::move(books[0].items);
+    RezepturenTcmItems = std::move(books[1].items);
+    AkupunkturTcmItems = std::move(books[2].items);
+    FertigarzneiTcmItems = std::move(books[3].items);
 }
 
 BookRepository::BookRepository(std::array<QList<TcmItemRef>, 4> books)
@@ -85,12 +156,6 @@ BookRepository::BookRepository(std::array<QList<TcmItemRef>, 4> books)
         }
     }
     BuildIndexes();
-}
-
-QList<TcmItemRef> BookRepository::GetBookItems(Book book)
-{
-    const QString name = BookFile::FileName(book);
-    return BookFile::Decode(GlobalModule::GetFile(name), name);
 }
 
 const QList<TcmItemRef>& BookRepository::Items(Book book) const
@@ -156,7 +221,7 @@ BookRepository::BookIndex BookRepository::MakeIndex(const QList<TcmItemRef>& ite
     index.lowerIndex.reserve(count);
     index.climbs.resize(size_t(count));
     for (qint32 i = 0; i < count; ++i) {
-        index.lowerIndex.append(items[i]->Index.toLower());
+        index.lowerIndex.append(TextSearch::ToLower(items[i]->Index));
         index.climbs[size_t(i)] = items[i]->ParentId >= 0;
     }
 
@@ -213,6 +278,7 @@ void BookRepository::BuildNodes(const QList<TcmItemRef>& items, const BookIndex&
     std::vector<Frame> path;
     onPath[size_t(parentPosition)] = 1;
     path.push_back({&parentNode, parentPosition, children[index.childrenOf[size_t(parentPosition)]], 0});
+    parentNode.ReserveChildren(int(path.back().children.size()));
     while (!path.empty()) {
         Frame& frame = path.back();
         if (frame.next == frame.children.size()) {
@@ -226,6 +292,7 @@ void BookRepository::BuildNodes(const QList<TcmItemRef>& items, const BookIndex&
         TreeViewNode* node = frame.node->AppendNode(makeNode(items[child]));
         onPath[size_t(child)] = 1;
         path.push_back({node, child, children[index.childrenOf[size_t(child)]], 0});
+        node->ReserveChildren(int(path.back().children.size()));
     }
 }
 

@@ -60,7 +60,6 @@ private:
         std::vector<char> climbs;       // per entry: ParentId >= 0, the walk over parents goes on
     };
 
-    static QList<TcmItemRef> GetBookItems(GlobalModule::Book book);
     static Groups Arrange(std::span<const qint32> positions, const std::vector<qint32>& groupOf,
                           size_t groupCount);
     static BookIndex MakeIndex(const QList<TcmItemRef>& items);

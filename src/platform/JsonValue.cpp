@@ -22,6 +22,11 @@ OwnedValue Parse(const QByteArray& text, QString* error)
     return root;
 }
 
+void PrepareForThreads()
+{
+    json_object_seed(0); // 0: jansson picks the seed, and only if none is set yet
+}
+
 bool Value::IsArray() const
 {
     return m_value && json_is_array(m_value);

@@ -21,6 +21,10 @@ using OwnedValue = std::unique_ptr<json_t, ValueDeleter>;
 // `error` then describes why.
 OwnedValue Parse(const QByteArray& text, QString* error = nullptr);
 
+// Call once on one thread before Parse runs on several: jansson seeds its object hashing on
+// first use, and this makes that happen here rather than in a race between decoders.
+void PrepareForThreads();
+
 // A borrowed view of a value inside a tree that an OwnedValue keeps alive.
 class Value final
 {

@@ -223,6 +223,8 @@ private Q_SLOTS:
     void constructorReadsTheFourBooks();
     void constructorFails_data();
     void constructorFails();
+    void constructorReportsTheFirstFailingBook_data();
+    void constructorReportsTheFirstFailingBook();
 };
 
 void BookTreeTest::loadBookShapes_data()
@@ -556,6 +558,52 @@ void BookTreeTest::constructorFails()
     else
         TestSupport::WriteLibrary(entries);
     QVERIFY_THROWS_EXCEPTION(BookFileError, BookRepository());
+    TestSupport::RemoveLibrary();
+}
+
+void BookTreeTest::constructorReportsTheFirstFailingBook_data()
+{
+    QTest::addColumn<QList<TestSupport::ZipEntry>>("entries");
+    QTest::addColumn<QString>("failing");
+
+    // A large first book keeps one decoder busy while the others fail.
+    QByteArray large = "[";
+    for (int i = 0; i < 50000; ++i)
+        large += QStringLiteral(R"(%1{"Id":%2,"ParentId":-1,"NameDe":"E%2","Index":"Lunge %2"})")
+                     .arg(i == 0 ? "" : ",")
+                     .arg(i)
+                     .toUtf8();
+    large += "]";
+    const auto books = [](const QByteArray& arznei, const QByteArray& rezepturen,
+                          const QByteArray& akupunktur, const QByteArray& fertig) {
+        return QList<TestSupport::ZipEntry>{{QStringLiteral("Arzneimittel.json"), arznei},
+                                            {QStringLiteral("Rezepturen.json"), rezepturen},
+                                            {QStringLiteral("Akupunktur.json"), akupunktur},
+                                            {QStringLiteral("Fertigarzneien.json"), fertig}};
+    };
+    const QByteArray good = bookFile(QStringLiteral("Gut"));
+    QTest::newRow("last book fails while the first decodes")
+        << books(large, good, good, "{}") << QStringLiteral("Fertigarzneien.json");
+    QTest::newRow("two fail: the earlier in book order")
+        << books(large, good, "[1]", "[") << QStringLiteral("Akupunktur.json");
+    QTest::newRow("later book fails first in time")
+        << books(large + " x", "", good, good) << QStringLiteral("Arzneimittel.json");
+    QTest::newRow("all fail") << books("", "[1]", "{}", "") << QStringLiteral("Arzneimittel.json");
+}
+
+void BookTreeTest::constructorReportsTheFirstFailingBook()
+{
+    QFETCH(QList<TestSupport::ZipEntry>, entries);
+    QFETCH(QString, failing);
+    TestSupport::WriteLibrary(entries);
+    for (int round = 0; round < 3; ++round) {
+        try {
+            const BookRepository repository;
+            QFAIL("no exception");
+        } catch (const BookFileError& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).startsWith(failing + u':'), error.what());
+        }
+    }
     TestSupport::RemoveLibrary();
 }
 
