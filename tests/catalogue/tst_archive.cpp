@@ -1,11 +1,20 @@
 #include "ArchiveFixture.h"
+#include "ArchiveNameIndex.h"
 #include "GlobalModule.h"
 #include "ZipArchiveReader.h"
 #include "ZipWriter.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
 
 using ArchiveFixture::Entry;
 
@@ -25,6 +34,19 @@ private Q_SLOTS:
     void damagedEntryThrows_data();
     void damagedEntryThrows();
     void getFileReadsTheResourcesFolder();
+    void caseFolding_data();
+    void caseFolding();
+    void foldingAgreesWithCompareOverAllCodePoints();
+    void lowestEntryOfOneFoldedName_data();
+    void lowestEntryOfOneFoldedName();
+    void lookupsShareOneOpen_data();
+    void lookupsShareOneOpen();
+    void replacedArchiveReadsAnew_data();
+    void replacedArchiveReadsAnew();
+    void removedArchiveGivesEmpty();
+    void damagedEntryLeavesArchiveOpen_data() { damagedEntryThrows_data(); }
+    void damagedEntryLeavesArchiveOpen();
+    void readsFromSeveralThreads();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -210,6 +232,310 @@ void ArchiveTest::getFileReadsTheResourcesFolder()
     QCOMPARE(GlobalModule::GetFile(QStringLiteral("Rezepturen.json")), QByteArray());
     TestSupport::RemoveLibrary();
     QCOMPARE(GlobalModule::GetFile(QStringLiteral("Akupunktur.json")), QByteArray());
+}
+
+namespace {
+
+QString codePoint(char32_t c)
+{
+    return QStringView(QChar::fromUcs4(c)).toString();
+}
+
+QString fromCodePoints(std::initializer_list<char32_t> codePoints)
+{
+    QString text;
+    for (char32_t c : codePoints)
+        text += codePoint(c);
+    return text;
+}
+
+timespec modifiedTime(const QString& file)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        qFatal("cannot stat %s", qPrintable(file));
+    return info.st_mtim;
+}
+
+void setModifiedTime(const QString& file, timespec when)
+{
+    const timespec times[2] = {when, when};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0) != 0)
+        qFatal("cannot set the time of %s", qPrintable(file));
+}
+
+} // namespace
+
+void ArchiveTest::caseFolding_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("ASCII") << "Akupunktur.json"
+                           << "aKUPUNKTUR.JSON" << true;
+    QTest::newRow("umlaut") << "übersicht.html"
+                            << "ÜBERSICHT.HTML" << true;
+    QTest::newRow("sharp s is not ss") << "Fuß.html"
+                                       << "FUSS.HTML" << false;
+    QTest::newRow("capital sharp s is sharp s") << "Fuß.html"
+                                                << "FU\u1E9E.HTML" << true;
+    QTest::newRow("long s is s") << "\u017Ftern.html"
+                                 << "STERN.HTML" << true;
+    QTest::newRow("Kelvin sign is k") << "\u212Aapitel.html"
+                                      << "kapitel.html" << true;
+    QTest::newRow("dotted capital I is not i") << "\u0130ris.html"
+                                               << "iris.html" << false;
+    QTest::newRow("dotless i is not i") << "\u0131ris.html"
+                                        << "IRIS.html" << false;
+    QTest::newRow("final sigma is sigma") << "\u03A3\u03C2.html"
+                                          << "\u03C3\u03C3.html" << true;
+    QTest::newRow("ligature ff is not ff") << "\uFB00.html"
+                                           << "ff.html" << false;
+    QTest::newRow("Greek with accent") << "\u0386.html"
+                                       << "\u03AC.html" << true;
+    QTest::newRow("Cyrillic") << "\u0416\u0435\u043D\u044C.html"
+                              << "\u0436\u0415\u041D\u042C.html" << true;
+    QTest::newRow("fullwidth letters") << "\uFF21.html"
+                                       << "\uFF41.html" << true;
+    QTest::newRow("Deseret, outside the BMP")
+        << fromCodePoints({0x10400, '.', 'h'}) << fromCodePoints({0x10428, '.', 'H'}) << true;
+    QTest::newRow("Osage, outside the BMP") << fromCodePoints({0x104B0}) << fromCodePoints({0x104D8}) << true;
+    QTest::newRow("musical symbol, no case")
+        << fromCodePoints({0x1D11E, 'a'}) << fromCodePoints({0x1D11E, 'A'}) << true;
+    QTest::newRow("different supplementary letters")
+        << fromCodePoints({0x10400}) << fromCodePoints({0x10401}) << false;
+    QTest::newRow("lone high surrogate, letter after it")
+        << QString(QChar(0xD801)) + u'a' << QString(QChar(0xD801)) + u'A' << true;
+    QTest::newRow("lone low surrogates of a pair of cases")
+        << QString(QChar(0xDC00)) << QString(QChar(0xDC28)) << false;
+    QTest::newRow("combining accent is not a precomposed letter") << "e\u0301.html"
+                                                                  << "\u00E9.html" << false;
+    QTest::newRow("different length") << "abc"
+                                      << "ABCD" << false;
+}
+
+// The index keys names by QString::toCaseFolded(); a name the archive holds is found under
+// another spelling exactly when QString::compare finds the two equal, letter case aside.
+void ArchiveTest::caseFolding()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, asked);
+    QFETCH(bool, same);
+    QCOMPARE(QString::compare(stored, asked, Qt::CaseInsensitive) == 0, same);
+    QCOMPARE(ArchiveNameIndex::Key(stored) == ArchiveNameIndex::Key(asked), same);
+
+    // Lone surrogates do not survive as UTF-8, so no archive can hold such names.
+    if (QString::fromUtf8(stored.toUtf8()) != stored || QString::fromUtf8(asked.toUtf8()) != asked)
+        return;
+    const QString archive = path(QStringLiteral("folding.zip"));
+    ArchiveFixture::Write(archive,
+                          {{QStringLiteral("first"), "1"}, {stored, "found"}, {QStringLiteral("last"), "2"}});
+    QCOMPARE(GlobalModule::ReadArchiveEntry(archive, asked), same ? QByteArray("found") : QByteArray());
+    QCOMPARE(GlobalModule::ReadArchiveEntry(archive, stored), QByteArray("found"));
+}
+
+// Both sides go one code point at a time, so agreement on single code points is agreement on
+// every name. Names are indexed by their folded key and found by comparison, so the keys must
+// split code points into exactly the classes the comparison does.
+void ArchiveTest::foldingAgreesWithCompareOverAllCodePoints()
+{
+    const auto hex = [](char32_t c) { return QString::number(quint32(c), 16).toUpper(); };
+    std::vector<char32_t> keyPoints;
+    keyPoints.reserve(0x110000);
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const QString text = codePoint(c);
+        const QString key = ArchiveNameIndex::Key(text);
+        if (key.size() != text.size() || QString::compare(text, key, Qt::CaseInsensitive) != 0)
+            QFAIL(qPrintable(
+                QStringLiteral("U+%1 folds to something it does not compare equal to").arg(hex(c))));
+        keyPoints.push_back(key.size() == 1 ? char32_t(key[0].unicode()) : char32_t(key.toUcs4().value(0)));
+    }
+    // Every code point compares equal to its key, so two different keys comparing equal would
+    // join two classes; sorted by the comparison, such keys end up neighbours.
+    std::sort(keyPoints.begin(), keyPoints.end());
+    keyPoints.erase(std::unique(keyPoints.begin(), keyPoints.end()), keyPoints.end());
+    std::vector<QString> keys;
+    keys.reserve(keyPoints.size());
+    for (char32_t c : keyPoints)
+        keys.push_back(codePoint(c));
+    std::sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (QString::compare(keys[i - 1], keys[i], Qt::CaseInsensitive) == 0)
+            QFAIL(qPrintable(QStringLiteral("the keys U+%1 and U+%2 compare equal")
+                                 .arg(hex(keys[i - 1].toUcs4().value(0)), hex(keys[i].toUcs4().value(0)))));
+    }
+}
+
+void ArchiveTest::lowestEntryOfOneFoldedName_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<int>("expected"); // entry number, -1 for none
+
+    const QStringList spellings{"rezepturen.json", "REZEPTUREN.JSON", "Rezepturen.json", "rEzEpTuReN.jSoN"};
+    QTest::newRow("small letters first") << spellings << "Rezepturen.json" << 0;
+    QTest::newRow("exact spelling of the last") << spellings << "rEzEpTuReN.jSoN" << 0;
+    QTest::newRow("other names before them")
+        << QStringList{"a", "b", "REZEPTUREN.JSON", "c", "rezepturen.json"} << "rezepturen.json" << 2;
+    QTest::newRow("long s and s") << QStringList{"x", "\u017Ftern", "Stern", "stern"} << "STERN" << 1;
+    QTest::newRow("Kelvin sign after k") << QStringList{"kapitel", "\u212Aapitel"} << "\u212AAPITEL" << 0;
+    QTest::newRow("dotted I keeps apart") << QStringList{"\u0130ris", "iris"} << "IRIS" << 1;
+    QTest::newRow("none of them") << spellings << "rezepturen" << -1;
+}
+
+// Whichever spellings an archive holds, the index answers with the entry a scan in directory
+// order would stop at.
+void ArchiveTest::lowestEntryOfOneFoldedName()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, asked);
+    QFETCH(int, expected);
+
+    QList<Entry> entries;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        entries.append({names[i], "entry " + QByteArray::number(i)});
+    const QString archive = path(QStringLiteral("spellings.zip"));
+    ArchiveFixture::Write(archive, entries);
+
+    ZipArchiveReader reader;
+    QVERIFY(reader.Open(archive));
+    QCOMPARE(reader.EntryCount(), names.size());
+    const ArchiveNameIndex index(reader);
+    QCOMPARE(index.Find(reader, asked), qint64(expected));
+    QCOMPARE(GlobalModule::ReadArchiveEntry(archive, asked),
+             expected < 0 ? QByteArray() : "entry " + QByteArray::number(expected));
+}
+
+void ArchiveTest::lookupsShareOneOpen_data()
+{
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("one name again and again") << QStringList{"Akupunktur.json"};
+    QTest::newRow("names in every spelling") << QStringList{
+        "Akupunktur.json", "AKUPUNKTUR.JSON", "REZEPTUREN.json", "12_de.html", "übersicht_de.html"};
+    QTest::newRow("missing names between found ones")
+        << QStringList{"missing.json", "Akupunktur.json", "", "Arzneimittel.json", "books/arzneimittel.json"};
+}
+
+void ArchiveTest::lookupsShareOneOpen()
+{
+    QFETCH(QStringList, names);
+    // Some other archive first, so the lookup archive is not the one already open.
+    GlobalModule::ReadArchiveEntry(path(QStringLiteral("contents.zip")), QStringLiteral("before"));
+    const quint64 opens = GlobalModule::ArchiveOpenCount();
+    for (int round = 0; round < 20; ++round) {
+        for (const QString& name : names)
+            GlobalModule::ReadArchiveEntry(m_lookupArchive, name);
+    }
+    QCOMPARE(GlobalModule::ArchiveOpenCount(), opens + 1);
+}
+
+void ArchiveTest::replacedArchiveReadsAnew_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<int>("nanosecondsLater"); // of the replacement's mtime, within the same second
+
+    QTest::newRow("renamed over, same size, same mtime") << false << 0;
+    QTest::newRow("renamed over, same size, same second") << false << 1;
+    QTest::newRow("rewritten in place, same size, same second") << true << 1;
+    QTest::newRow("rewritten in place, same size, same second, 1 ms later") << true << 1000000;
+}
+
+// The old and the new archive have the same size, and the new one's mtime lies in the same
+// second as the old one's; only the file's identity or the finer part of its time differ.
+void ArchiveTest::replacedArchiveReadsAnew()
+{
+    QFETCH(bool, inPlace);
+    QFETCH(int, nanosecondsLater);
+
+    const QString archive = path(QStringLiteral("replaced.zip"));
+    const QString replacement = path(QStringLiteral("replacement.zip"));
+    ArchiveFixture::Write(archive, {{QStringLiteral("Akupunktur.json"), "old contents", true}});
+    ArchiveFixture::Write(replacement, {{QStringLiteral("Akupunktur.json"), "new contents", true}});
+    QCOMPARE(QFileInfo(replacement).size(), QFileInfo(archive).size());
+    timespec when = modifiedTime(archive);
+    when.tv_nsec = 0; // room for every row's nanoseconds within the second
+    setModifiedTime(archive, when);
+
+    QCOMPARE(GlobalModule::ReadArchiveEntry(archive, QStringLiteral("akupunktur.json")),
+             QByteArray("old contents"));
+    const quint64 opens = GlobalModule::ArchiveOpenCount();
+
+    when.tv_nsec += nanosecondsLater;
+    if (inPlace) {
+        ArchiveFixture::WriteBytes(archive, ArchiveFixture::ReadBytes(replacement));
+        QFile::remove(replacement);
+        setModifiedTime(archive, when);
+    } else {
+        setModifiedTime(replacement, when);
+        QVERIFY(::rename(QFile::encodeName(replacement).constData(),
+                         QFile::encodeName(archive).constData()) == 0);
+    }
+    QCOMPARE(GlobalModule::ReadArchiveEntry(archive, QStringLiteral("akupunktur.json")),
+             QByteArray("new contents"));
+    QCOMPARE(GlobalModule::ArchiveOpenCount(), opens + 1);
+    // Opened once for the new file, not again on every call.
+    QCOMPARE(GlobalModule::ReadArchiveEntry(archive, QStringLiteral("AKUPUNKTUR.JSON")),
+             QByteArray("new contents"));
+    QCOMPARE(GlobalModule::ArchiveOpenCount(), opens + 1);
+}
+
+void ArchiveTest::removedArchiveGivesEmpty()
+{
+    const QString archive = path(QStringLiteral("removed.zip"));
+    ArchiveFixture::Write(archive, {{QStringLiteral("Akupunktur.json"), "there"}});
+    QCOMPARE(GlobalModule::ReadArchiveEntry(archive, QStringLiteral("Akupunktur.json")), QByteArray("there"));
+    QVERIFY(QFile::remove(archive));
+    QCOMPARE(GlobalModule::ReadArchiveEntry(archive, QStringLiteral("Akupunktur.json")), QByteArray());
+    ArchiveFixture::Write(archive, {{QStringLiteral("Akupunktur.json"), "back again"}});
+    QCOMPARE(GlobalModule::ReadArchiveEntry(archive, QStringLiteral("Akupunktur.json")),
+             QByteArray("back again"));
+}
+
+// A damaged entry throws every time it is asked for; the archive stays open for the others.
+void ArchiveTest::damagedEntryLeavesArchiveOpen()
+{
+    QFETCH(QString, archive);
+    GlobalModule::ReadArchiveEntry(m_lookupArchive, QStringLiteral("Akupunktur.json"));
+    const quint64 opens = GlobalModule::ArchiveOpenCount();
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY_THROWS_EXCEPTION(ZipArchiveError,
+                                 GlobalModule::ReadArchiveEntry(archive, QStringLiteral("DAMAGED.json")));
+        QCOMPARE(GlobalModule::ReadArchiveEntry(archive, QStringLiteral("healthy.json")),
+                 QByteArray("intact"));
+    }
+    QCOMPARE(GlobalModule::ArchiveOpenCount(), opens + 1);
+}
+
+// Readers in several threads take turns on the one open archive; each gets its own entry whole.
+void ArchiveTest::readsFromSeveralThreads()
+{
+    QList<Entry> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.append(
+            {QStringLiteral("page%1.html").arg(i), QByteArray::number(i).repeated(2000 + i), i % 2 == 0});
+    const QString archive = path(QStringLiteral("threads.zip"));
+    ArchiveFixture::Write(archive, entries);
+
+    std::atomic<int> wrong = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 50; ++round) {
+                const int i = (round * 7 + t * 11) % 40;
+                const QByteArray page =
+                    GlobalModule::ReadArchiveEntry(archive, QStringLiteral("PAGE%1.HTML").arg(i));
+                if (page != QByteArray::number(i).repeated(2000 + i))
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    QCOMPARE(wrong.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(ArchiveTest)
