@@ -46,6 +46,7 @@ private Q_SLOTS:
     void removedArchiveGivesEmpty();
     void damagedEntryLeavesArchiveOpen_data() { damagedEntryThrows_data(); }
     void damagedEntryLeavesArchiveOpen();
+    void readsFromSeveralThreads_data();
     void readsFromSeveralThreads();
 
 private:
@@ -510,25 +511,41 @@ void ArchiveTest::damagedEntryLeavesArchiveOpen()
     QCOMPARE(GlobalModule::ArchiveOpenCount(), opens + 1);
 }
 
-// Readers in several threads take turns on the one open archive; each gets its own entry whole.
+// Readers in several threads take turns on the open archive; each gets its own entry whole,
+// also while the others make it switch between two archives.
+void ArchiveTest::readsFromSeveralThreads_data()
+{
+    QTest::addColumn<bool>("twoArchives");
+
+    QTest::newRow("one archive") << false;
+    QTest::newRow("two archives, opened in turn") << true;
+}
+
 void ArchiveTest::readsFromSeveralThreads()
 {
-    QList<Entry> entries;
-    for (int i = 0; i < 40; ++i)
-        entries.append(
-            {QStringLiteral("page%1.html").arg(i), QByteArray::number(i).repeated(2000 + i), i % 2 == 0});
-    const QString archive = path(QStringLiteral("threads.zip"));
-    ArchiveFixture::Write(archive, entries);
+    QFETCH(bool, twoArchives);
+    QStringList archives;
+    for (const char* name : {"threads-a.zip", "threads-b.zip"}) {
+        QList<Entry> entries;
+        for (int i = 0; i < 40; ++i) {
+            const QByteArray data = name + QByteArray::number(i).repeated(2000 + i);
+            entries.append({QStringLiteral("page%1.html").arg(i), data, i % 2 == 0});
+        }
+        archives.append(path(QString::fromLatin1(name)));
+        ArchiveFixture::Write(archives.last(), entries);
+    }
 
     std::atomic<int> wrong = 0;
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
-            for (int round = 0; round < 50; ++round) {
+            for (int round = 0; round < 100; ++round) {
                 const int i = (round * 7 + t * 11) % 40;
+                const int which = twoArchives ? (round + t) % 2 : 0;
                 const QByteArray page =
-                    GlobalModule::ReadArchiveEntry(archive, QStringLiteral("PAGE%1.HTML").arg(i));
-                if (page != QByteArray::number(i).repeated(2000 + i))
+                    GlobalModule::ReadArchiveEntry(archives[which], QStringLiteral("PAGE%1.HTML").arg(i));
+                if (page != QFileInfo(archives[which]).fileName().toLatin1() +
+                                QByteArray::number(i).repeated(2000 + i))
                     ++wrong;
             }
         });
