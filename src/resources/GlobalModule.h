@@ -21,8 +21,8 @@ QByteArray GetFile(const QString& name);
 // removed). Safe to call from several threads; calls take turns.
 QByteArray ReadArchiveEntry(const QString& archivePath, const QString& name);
 
-// How many times ReadArchiveEntry has opened an archive file in this process; tells tests a
-// reused archive from a reopened one.
+// How many times ReadArchiveEntry has opened, or tried to open, an archive file in this process; tells tests
+// a reused archive from a reopened one.
 quint64 ArchiveOpenCount();
 
 } // namespace GlobalModule
