@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-
 #include <stdexcept>
 #include <zip.h>
 
@@ -45,6 +44,9 @@ QString WriteLibrary(const QList<ZipEntry>& entries)
     return LibraryPath();
 }
 
-void RemoveLibrary() { QFile::remove(LibraryPath()); }
+void RemoveLibrary()
+{
+    QFile::remove(LibraryPath());
+}
 
 } // namespace TestSupport
