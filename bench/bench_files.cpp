@@ -3,9 +3,11 @@
 //   bench_files RESULTS.json SAMPLE_ARCHIVE ARCHIVE_100K
 //
 // GetFile is ReadArchiveEntry on the tcm.zip in the resources folder; calling ReadArchiveEntry
-// with the archive's path times the same code without moving archives into place. Like GetFile,
-// every call opens the archive anew. The page read is the one in the middle of the archive's
-// directory, as the name lookup walks the directory in order.
+// with the archive's path times the same code without moving archives into place. The archive
+// stays open between calls and names are found through an index, so the get_file figures are
+// the reads of a running program; the "_first" figure is the first read after the archive
+// changed, which opens it and builds the name index (a read of another archive in between makes
+// every run a first one).
 
 #include "BenchSupport.h"
 #include "GlobalModule.h"
@@ -13,6 +15,7 @@
 #include "ZipArchiveReader.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 
 namespace {
@@ -40,6 +43,23 @@ double timeGetFile(const QString& archive, int runs, QByteArray& page)
     if (page.isEmpty())
         Bench::Fail(QStringLiteral("%1 of %2 came back empty").arg(name, archive));
     return ms;
+}
+
+double timeFirstGetFile(const QString& archive, const QString& other, int runs)
+{
+    const QString name = middlePage(archive);
+    const QString otherName = middlePage(other);
+    QList<double> times;
+    for (int run = 0; run < runs; ++run) {
+        (void)GlobalModule::ReadArchiveEntry(other, otherName);
+        QElapsedTimer timer;
+        timer.start();
+        const QByteArray page = GlobalModule::ReadArchiveEntry(archive, name);
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+        if (page.isEmpty())
+            Bench::Fail(QStringLiteral("%1 of %2 came back empty").arg(name, archive));
+    }
+    return Bench::Median(times);
 }
 
 } // namespace
@@ -79,5 +99,7 @@ int main(int argc, char** argv)
                  qlonglong(largest.size()), qlonglong(document.size()));
 
     results.Add(QStringLiteral("get_file_100k"), timeGetFile(arguments[3], 7, page), QStringLiteral("ms"));
+    results.Add(QStringLiteral("get_file_100k_first"), timeFirstGetFile(arguments[3], arguments[2], 5),
+                QStringLiteral("ms"));
     return 0;
 }
