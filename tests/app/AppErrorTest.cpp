@@ -4,12 +4,15 @@
 #include "App.h"
 #include "MainMenuBar.h"
 #include "MainWindow.h"
+#include "PageView.h"
+#include "TreeView.h"
 #include "ZipWriter.h"
 
 #include <QAction>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -147,6 +150,43 @@ int main(int argc, char** argv)
             QTimer::singleShot(0, [] { throw std::runtime_error("first"); });
             QTimer::singleShot(50, [] { throw std::runtime_error("second"); });
         });
+    }
+    if (scenario == "bad-entry-link") {
+        // A link whose target is no number, clicked in a page: the error comes back from the
+        // web engine's callback and ends in the same dialog.
+        const QByteArray page = "<html><head><style>{uikitcss}</style></head><body>"
+                                "<a id=\"bad\" href=\"docid://abc\">kaputt</a></body></html>";
+        TestSupport::WriteLibrary({{"Arzneimittel.json", GoodBook},
+                                   {"Rezepturen.json", "[]"},
+                                   {"Akupunktur.json", "[]"},
+                                   {"Fertigarzneien.json", "[]"},
+                                   {"1_de.html", page}});
+        DialogSeen seen;
+        bool clicked = false;
+        QTimer::singleShot(300, &app, [&] {
+            auto* tree = app.Window()->findChild<TreeView*>(QStringLiteral("TreeView1"));
+            tree->setCurrentIndex(tree->model()->index(0, 0));
+            auto* view = app.Window()->findChild<PageView*>(QStringLiteral("PageView"));
+            auto* poll = new QTimer(&app);
+            QObject::connect(poll, &QTimer::timeout, &app, [view, poll, &clicked] {
+                view->page()->runJavaScript(QStringLiteral("!!document.getElementById('bad')"),
+                                            [view, poll, &clicked](const QVariant& ready) {
+                                                if (!ready.toBool() || clicked)
+                                                    return;
+                                                poll->stop();
+                                                clicked = true;
+                                                view->page()->runJavaScript(
+                                                    QStringLiteral("document.getElementById('bad').click()"));
+                                            });
+            });
+            poll->start(100);
+        });
+        answerDialog(app, seen);
+        const int code = app.Run();
+        check(clicked, "the link was clicked");
+        checkDialog(seen);
+        check(code == 0, "exit code 0");
+        return failures;
     }
     if (scenario == "missing-archive") {
         TestSupport::RemoveLibrary();
