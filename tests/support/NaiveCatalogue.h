@@ -6,10 +6,10 @@
 
 class TreeView;
 
-// The naive quadratic algorithms of tree building and the search filter, as first described:
-// whole-list scans, recursion as deep as the tree, linear membership tests. A copy of the one
-// the catalogue tests check the real code against, kept here as the yardstick of the speed-up
-// figures; terminates only on books without cycles.
+// The tree building and the search filter exactly as first described: whole-list scans,
+// recursion as deep as the tree, linear membership tests. Kept only to check the real code
+// against (the catalogue tests) and to measure it by (the speed-up benchmarks); terminates only
+// on books without cycles.
 namespace NaiveCatalogue {
 
 void LoadBook(TreeView& tree, const QList<TcmItemRef>& list);
