@@ -92,47 +92,40 @@ template <typename Work> void runInParallel(size_t count, Work work)
 
 } // namespace
 
-// The book files are read one after the other (the archive is one file), then decoded and
-// indexed in parallel. Failures are reported as the one-by-one reading reported them: the
-// first book in book order that fails, a book whose file cannot be read ending the reading.
+// The four books are read, decoded and indexed in parallel; the constructor returns when all
+// are done, and reports a failure as reading them one after the other would: the first book in
+// book order that fails.
 BookRepository::BookRepository()
 {
     struct Loaded
     {
-        QByteArray text;
         QList<TcmItemRef> items;
         BookIndex index;
         std::exception_ptr failure;
     };
     std::array<Loaded, AllBooks.size()> books;
-    size_t fetched = 0;
-    std::exception_ptr fetchFailure;
-    for (; fetched < AllBooks.size(); ++fetched) {
-        try {
-            books[fetched].text = GlobalModule::GetFile(BookFile::FileName(AllBooks[fetched]));
-        } catch (...) {
-            fetchFailure = std::current_exception();
-            break;
-        }
-    }
 
+    // The path is found here, on the calling thread; reading the archive is safe from any
+    // thread (reads take turns on the one open archive), so each worker reads its own book
+    // and one book's reading overlaps another's decoding.
+    const QString archive = GlobalModule::ArchivePath();
     // Seeds jansson's hashing here, once, before threads decode.
     Json::PrepareForThreads();
-    runInParallel(fetched, [&books](size_t i) {
+    runInParallel(books.size(), [&books, &archive](size_t i) {
         Loaded& book = books[i];
         try {
-            book.items = BookFile::Decode(std::exchange(book.text, {}), BookFile::FileName(AllBooks[i]));
+            const QString name = BookFile::FileName(AllBooks[i]);
+            book.items = BookFile::Decode(GlobalModule::ReadArchiveEntry(archive, name), name);
             book.index = MakeIndex(book.items);
         } catch (...) {
             book.failure = std::current_exception();
         }
     });
-    for (size_t i = 0; i < fetched; ++i) {
-        if (books[i].failure)
-            std::rethrow_exception(books[i].failure);
+    // The first failure in book order, as reading the books one after the other would meet it.
+    for (const Loaded& book : books) {
+        if (book.failure)
+            std::rethrow_exception(book.failure);
     }
-    if (fetchFailure)
-        std::rethrow_exception(fetchFailure);
 
     for (size_t i = 0; i < AllBooks.size(); ++i)
         m_indexes[size_t(AllBooks[i])] = std::move(books[i].index);

@@ -134,9 +134,14 @@ quint64 ArchiveOpenCount()
     return shared.opens;
 }
 
+QString ArchivePath()
+{
+    return ResourcesFolder() + QStringLiteral("/tcm.zip");
+}
+
 QByteArray GetFile(const QString& name)
 {
-    return ReadArchiveEntry(ResourcesFolder() + QStringLiteral("/tcm.zip"), name);
+    return ReadArchiveEntry(ArchivePath(), name);
 }
 
 } // namespace GlobalModule

@@ -14,6 +14,9 @@ QString ResourcesFolder();
 // empty array when the archive or the entry cannot be had. A damaged entry throws.
 QByteArray GetFile(const QString& name);
 
+// The path of tcm.zip in the resources folder, the archive GetFile reads.
+QString ArchivePath();
+
 // GetFile on any archive: the first entry whose whole stored name equals `name`, letter case
 // aside. Empty for a missing or unreadable archive or a missing entry; a damaged entry throws
 // ZipArchiveError. The archive last read stays open with an index of its names; it is opened
