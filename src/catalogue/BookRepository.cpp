@@ -15,6 +15,10 @@
 #include <stdexcept>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 using GlobalModule::Book;
@@ -121,6 +125,11 @@ BookRepository::BookRepository()
             book.failure = std::current_exception();
         }
     });
+    // Decoding leaves hundreds of megabytes of freed JSON trees on large books; glibc keeps
+    // them resident unless asked to hand them back (about 20 ms for four books of 100,000).
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
     // The first failure in book order, as reading the books one after the other would meet it.
     for (const Loaded& book : books) {
         if (book.failure)
