@@ -2,19 +2,11 @@
 
 #include <QFile>
 #include <QtEndian>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
-#include <zip.h>
 
 namespace ArchiveFixture {
 
 namespace {
-
-struct ArchiveDiscarder
-{
-    void operator()(zip_t* archive) const noexcept { zip_discard(archive); }
-};
 
 quint16 le16(const QByteArray& bytes, qsizetype at)
 {
@@ -27,34 +19,6 @@ quint32 le32(const QByteArray& bytes, qsizetype at)
 }
 
 } // namespace
-
-void Write(const QString& path, const QList<Entry>& entries)
-{
-    QFile::remove(path);
-    int error = 0;
-    std::unique_ptr<zip_t, ArchiveDiscarder> archive(
-        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
-    if (!archive)
-        throw std::runtime_error("cannot create zip fixture");
-    for (const Entry& entry : entries) {
-        // libzip reads the buffer only when the archive is closed; it frees the copy itself.
-        void* copy = std::malloc(size_t(qMax<qsizetype>(entry.data.size(), 1)));
-        std::memcpy(copy, entry.data.constData(), size_t(entry.data.size()));
-        zip_source_t* source = zip_source_buffer(archive.get(), copy, zip_uint64_t(entry.data.size()), 1);
-        const zip_int64_t index =
-            source ? zip_file_add(archive.get(), entry.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8)
-                   : -1;
-        if (index < 0) {
-            zip_source_free(source);
-            throw std::runtime_error("cannot add zip fixture entry");
-        }
-        zip_set_file_compression(archive.get(), zip_uint64_t(index),
-                                 entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-    }
-    if (zip_close(archive.get()) < 0)
-        throw std::runtime_error("cannot write zip fixture");
-    archive.release(); // zip_close freed it
-}
 
 QByteArray ReadBytes(const QString& path)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZipWriter.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -8,14 +10,12 @@
 // byte offsets needed to damage them on purpose.
 namespace ArchiveFixture {
 
-struct Entry
-{
-    QString name;
-    QByteArray data;
-    bool stored = false; // kept uncompressed instead of deflated
-};
+using Entry = TestSupport::ZipFile;
 
-void Write(const QString& path, const QList<Entry>& entries);
+inline void Write(const QString& path, const QList<Entry>& entries)
+{
+    TestSupport::WriteZipFiles(path, entries);
+}
 
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);

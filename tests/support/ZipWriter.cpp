@@ -3,33 +3,58 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <zip.h>
 
 namespace TestSupport {
 
-void WriteZip(const QString& path, const QList<ZipEntry>& entries)
+namespace {
+
+struct ArchiveDiscarder
+{
+    void operator()(zip_t* archive) const noexcept { zip_discard(archive); }
+};
+
+} // namespace
+
+void WriteZipFiles(const QString& path, const QList<ZipFile>& files)
 {
     QFile::remove(path);
     int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    std::unique_ptr<zip_t, ArchiveDiscarder> archive(
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
     if (!archive)
         throw std::runtime_error("cannot create zip fixture");
-    for (const auto& [name, data] : entries) {
-        // libzip reads the buffer at zip_close, so each one is copied and freed by libzip.
-        void* copy = malloc(size_t(std::max<qsizetype>(data.size(), 1)));
-        memcpy(copy, data.constData(), size_t(data.size()));
-        zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(data.size()), 1);
-        if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+    for (const ZipFile& file : files) {
+        // libzip reads the buffer only when the archive is closed; it frees the copy itself.
+        void* copy = std::malloc(size_t(qMax<qsizetype>(file.data.size(), 1)));
+        std::memcpy(copy, file.data.constData(), size_t(file.data.size()));
+        zip_source_t* source = zip_source_buffer(archive.get(), copy, zip_uint64_t(file.data.size()), 1);
+        const zip_int64_t index =
+            source ? zip_file_add(archive.get(), file.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8)
+                   : -1;
+        if (index < 0) {
             zip_source_free(source);
-            zip_discard(archive);
             throw std::runtime_error("cannot add zip fixture entry");
         }
+        zip_set_file_compression(archive.get(), zip_uint64_t(index),
+                                 file.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
     }
-    if (zip_close(archive) < 0) {
-        zip_discard(archive);
+    if (zip_close(archive.get()) < 0)
         throw std::runtime_error("cannot write zip fixture");
-    }
+    archive.release(); // zip_close freed it
+}
+
+void WriteZip(const QString& path, const QList<ZipEntry>& entries)
+{
+    QList<ZipFile> files;
+    files.reserve(entries.size());
+    for (const auto& [name, data] : entries)
+        files.append({name, data});
+    WriteZipFiles(path, files);
 }
 
 QString LibraryPath()

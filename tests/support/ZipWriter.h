@@ -9,7 +9,17 @@ namespace TestSupport {
 
 using ZipEntry = std::pair<QString, QByteArray>;
 
-// Writes a zip archive with the entries in the given order (deflated), replacing the file.
+// An entry with a say in how it is kept.
+struct ZipFile
+{
+    QString name;
+    QByteArray data;
+    bool stored = false; // kept uncompressed instead of deflated
+};
+
+// Writes a zip archive with the entries in the given order, replacing the file.
+void WriteZipFiles(const QString& path, const QList<ZipFile>& files);
+// The same with every entry deflated.
 void WriteZip(const QString& path, const QList<ZipEntry>& entries);
 
 // A small library: four book files and the pages, in the test's resources folder beside

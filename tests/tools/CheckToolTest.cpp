@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <zip.h>
 
 using TestSupport::ZipEntry;
 using Files = QList<ZipEntry>;
@@ -113,17 +112,10 @@ Files Patched(Files files, const Files& changes)
 
 void WriteStored(const QString& path, const Files& files)
 {
-    QFile::remove(path);
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    QVERIFY(archive);
-    for (const auto& [name, data] : files) {
-        zip_source_t* source = zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
-        const zip_int64_t index = zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        QVERIFY(index >= 0);
-        QCOMPARE(zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0), 0);
-    }
-    QCOMPARE(zip_close(archive), 0);
+    QList<TestSupport::ZipFile> stored;
+    for (const auto& [name, data] : files)
+        stored.append({name, data, true});
+    TestSupport::WriteZipFiles(path, stored);
 }
 
 void CompareLines(const Run& run, const QStringList& expected)
