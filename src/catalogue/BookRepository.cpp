@@ -256,11 +256,27 @@ void BookRepository::LoadBook(TreeView& tree, Book book) const
 void BookRepository::AppendTree(TreeView& tree, const QList<TcmItemRef>& items, const BookIndex& index,
                                 const Groups& children)
 {
-    std::vector<char> onPath(size_t(items.size()), 0);
+    Placement placement{std::vector<char>(size_t(items.size()), 0),
+                        std::vector<char>(size_t(items.size()), 0), RepeatedPlacements};
     for (const qint32 top : children[index.topLevel]) {
+        if (!placement.Admit(top))
+            continue;
         TreeViewNode* node = tree.AppendNode(makeNode(items[top]));
-        BuildNodes(items, index, children, *node, top, onPath);
+        BuildNodes(items, index, children, *node, top, placement);
     }
+}
+
+// True when the entry at `position` may be placed (once more); notes the placement.
+bool BookRepository::Placement::Admit(qint32 position)
+{
+    char& before = placed[size_t(position)];
+    if (before) {
+        if (repeatsLeft == 0)
+            return false;
+        --repeatsLeft;
+    }
+    before = 1;
+    return true;
 }
 
 // Depth-first with an explicit stack, so that a deep chain cannot exhaust the call stack.
@@ -268,7 +284,7 @@ void BookRepository::AppendTree(TreeView& tree, const QList<TcmItemRef>& items, 
 // placed again below itself: that is where a cycle of parent links stops.
 void BookRepository::BuildNodes(const QList<TcmItemRef>& items, const BookIndex& index,
                                 const Groups& children, TreeViewNode& parentNode, qint32 parentPosition,
-                                std::vector<char>& onPath)
+                                Placement& placement)
 {
     struct Frame
     {
@@ -277,6 +293,7 @@ void BookRepository::BuildNodes(const QList<TcmItemRef>& items, const BookIndex&
         std::span<const qint32> children;
         size_t next;
     };
+    std::vector<char>& onPath = placement.onPath;
     std::vector<Frame> path;
     onPath[size_t(parentPosition)] = 1;
     path.push_back({&parentNode, parentPosition, children[index.childrenOf[size_t(parentPosition)]], 0});
@@ -289,7 +306,7 @@ void BookRepository::BuildNodes(const QList<TcmItemRef>& items, const BookIndex&
             continue;
         }
         const qint32 child = frame.children[frame.next++];
-        if (onPath[size_t(child)])
+        if (onPath[size_t(child)] || !placement.Admit(child))
             continue;
         TreeViewNode* node = frame.node->AppendNode(makeNode(items[child]));
         onPath[size_t(child)] = 1;

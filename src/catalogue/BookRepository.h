@@ -36,6 +36,12 @@ public:
 
     const QList<TcmItemRef>& Items(GlobalModule::Book book) const;
 
+    // How often, over a whole tree, an entry may be placed again after its first place. Only
+    // entries that share an Id are placed more than once (under each entry carrying their
+    // ParentId), and that multiplies with every level: a few dozen entries could ask for
+    // millions of nodes. Past this many repeats an entry shows at its first place only.
+    static constexpr qint64 RepeatedPlacements = 100'000;
+
 private:
     // List positions grouped by a key, laid out flat; each group keeps list order.
     struct Groups
@@ -66,10 +72,19 @@ private:
     const BookIndex* IndexOf(GlobalModule::Book book) const;
     void BuildIndexes();
 
+    // Where tree filling stands: which entries are on the path from the top, which are placed
+    // already, and how many more placements of already placed entries the tree may take.
+    struct Placement
+    {
+        std::vector<char> onPath;
+        std::vector<char> placed;
+        qint64 repeatsLeft = 0;
+        bool Admit(qint32 position);
+    };
     static void AppendTree(TreeView& tree, const QList<TcmItemRef>& items, const BookIndex& index,
                            const Groups& children);
     static void BuildNodes(const QList<TcmItemRef>& items, const BookIndex& index, const Groups& children,
-                           TreeViewNode& parentNode, qint32 parentPosition, std::vector<char>& onPath);
+                           TreeViewNode& parentNode, qint32 parentPosition, Placement& placement);
     static void GetAllParents(qint32 position, const BookIndex& index, std::vector<char>& collected,
                               std::vector<qint32>& filtered);
 

@@ -220,6 +220,7 @@ private Q_SLOTS:
     void sameTreeAsTheFirstAlgorithms_data();
     void sameTreeAsTheFirstAlgorithms();
     void deepChainFinishes();
+    void repeatedIdsCannotMultiplyTheTree();
     void constructorReadsTheFourBooks();
     void constructorFails_data();
     void constructorFails();
@@ -517,6 +518,52 @@ void BookTreeTest::deepChainFinishes()
     }
     tree.RemoveAllNodes();
     QCOMPARE(tree.VisibleRowCount(), 0);
+}
+
+void BookTreeTest::repeatedIdsCannotMultiplyTheTree()
+{
+    // Four entries per level share the level's Id, each the child of the Id one level up: the
+    // plain algorithm would place 4^20 entries on the bottom level alone.
+    const int levels = 20;
+    const int width = 4;
+    QList<Entry> entries;
+    QList<QByteArray> names;
+    for (int level = 0; level < levels; ++level)
+        for (int k = 0; k < width; ++k)
+            names.append(QByteArray::number(level) + '.' + QByteArray::number(k));
+    for (int level = 0; level < levels; ++level)
+        for (int k = 0; k < width; ++k)
+            entries.append({100 + level, level == 0 ? -1 : 100 + level - 1, double(level * width + k),
+                            names[level * width + k].constData(), level == levels - 1 ? "unten" : "oben"});
+    const QList<TcmItemRef> book = bookOf(entries);
+    const auto repository = repositoryWith(book);
+
+    TreeView tree;
+    for (const QString& search : {QString(), QStringLiteral("unten")}) {
+        if (search.isEmpty())
+            repository->LoadBook(tree, Book::Arzneimittel);
+        else
+            repository->LoadFilteredBook(tree, Book::Arzneimittel, search);
+        const QList<DumpedNode> nodes = Dump(tree);
+        QCOMPARE(nodes.size(), levels * width + BookRepository::RepeatedPlacements);
+        // Every entry keeps its first place: depth-first, the first copy of each level under
+        // the first copy of the level above.
+        QSet<const TcmItem*> shown;
+        for (const DumpedNode& node : nodes)
+            shown.insert(node.item);
+        QCOMPARE(shown.size(), book.size());
+        for (int level = 0; level < levels; ++level) {
+            const TreeViewNode* node = tree.VisibleNode(level);
+            QCOMPARE(node->Text(), QStringLiteral("%1.0").arg(level));
+            QCOMPARE(node->ChildCount(), level == levels - 1 ? 0 : width);
+        }
+    }
+
+    // Below the bound, repeated Ids still give every copy its children (see the comparison
+    // with the first algorithms): three levels of four make 4 + 16 + 64 nodes.
+    const auto small = repositoryWith(bookOf(entries.mid(0, 3 * width)));
+    small->LoadBook(tree, Book::Arzneimittel);
+    QCOMPARE(tree.VisibleRowCount(), 4 + 16 + 64);
 }
 
 void BookTreeTest::constructorReadsTheFourBooks()

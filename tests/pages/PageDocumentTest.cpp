@@ -1,6 +1,8 @@
 // Building the document that the view shows from an archive page, and reading entry links.
 #include "PageDocument.h"
 
+#include "PlainPageDocument.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRandomGenerator>
@@ -9,30 +11,8 @@
 
 namespace {
 
-// Written out here rather than taken from the code under test: it is the contract.
-const QByteArray Body =
-    R"(<body oncontextmenu="return false;" onselectstart="return false;" unselectable="on" )"
-    R"(style="-moz-user-select: none; -webkit-user-select: none; -ms-user-select:none; )"
-    R"(user-select:none;-o-user-select:none;" >)";
-
-const QByteArray Patterns[] = {"<body>", "{uikitjs}", "{uikitcss}", "{uikiticons}"};
-
-// The four replacements the plain way: replace-all passes one after the other, each over
-// the whole result of the previous one.
-QByteArray replacedInPasses(QByteArray text)
-{
-    const QByteArray replacements[] = {Body, Pages::UikitScript(), Pages::UikitStyleSheet(),
-                                       Pages::UikitIcons()};
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray lower = text.toLower(); // ASCII letters only
-        QByteArray result;
-        qsizetype from = 0;
-        for (qsizetype at; (at = lower.indexOf(Patterns[i], from)) >= 0; from = at + Patterns[i].size())
-            result += QByteArray(text.mid(from, at - from) + replacements[i]);
-        text = QByteArray(result + text.mid(from));
-    }
-    return text;
-}
+const QByteArray& Body = TestSupport::ExpectedBodyTag();
+const QByteArray (&Patterns)[4] = TestSupport::PagePatterns();
 
 } // namespace
 
@@ -131,7 +111,7 @@ void PageDocumentTest::buildPageDocumentAgreesWithPasses()
         for (int n = random.bounded(12); n > 0; --n)
             page += pieces[random.bounded(int(std::size(pieces)))];
         const QByteArray document = Pages::BuildPageDocument(page);
-        if (document != replacedInPasses(page))
+        if (document != TestSupport::PageDocumentInPasses(page))
             QFAIL(QByteArray("differs for page " + page.toPercentEncoding()).constData());
     }
 }
