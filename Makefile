@@ -2,14 +2,23 @@
 # each work on a fresh Debian 12 machine.
 BUILD_DIR   ?= build
 BENCH_DIR   ?= build-release
+ASAN_DIR    ?= build-asan
+FUZZ_DIR    ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= book archive link page
 JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
+# The instrumented builds use clang; its sanitizer and fuzzer runtimes come with libclang-rt.
+CLANG_CMAKE = -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: all deps configure build run test bench package screenshot format clean
+.PHONY: all deps deps-sanitizers configure build run test test-asan fuzz bench package screenshot format clean
 
 all: build
 
 deps:
 	@scripts/setup-deps.sh
+
+deps-sanitizers: deps
+	@scripts/setup-deps.sh sanitizers
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -22,6 +31,18 @@ run: build
 
 test: build
 	scripts/test.sh $(BUILD_DIR)
+
+# The whole suite with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps-sanitizers
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CLANG_CMAKE) -DQS_SANITIZE=address,undefined
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	scripts/test-asan.sh $(ASAN_DIR)
+
+# Each fuzz target for FUZZ_SECONDS: make fuzz FUZZ_SECONDS=600 FUZZ_TARGETS="book page"
+fuzz: deps-sanitizers
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CLANG_CMAKE) -DQS_SANITIZE=address,undefined -DQS_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	scripts/fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
@@ -42,4 +63,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR)

@@ -18,6 +18,11 @@ packages=(
     fonts-droid-fallback
 )
 
+# `setup-deps.sh sanitizers`: also what the instrumented builds need (make test-asan, make fuzz).
+if [ "${1:-}" = sanitizers ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
     # npm may come with the distribution's nodejs or another nodejs package
