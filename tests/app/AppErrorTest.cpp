@@ -2,6 +2,7 @@
 // ends in. Each scenario runs a real App in a process of its own (an application object
 // exists once per process), selected by the first argument.
 #include "App.h"
+#include "ErrorDialog.h"
 #include "MainMenuBar.h"
 #include "MainWindow.h"
 #include "PageView.h"
@@ -39,41 +40,6 @@ void writeGoodLibrary()
                                {"Fertigarzneien.json", "[]"}});
 }
 
-struct DialogSeen
-{
-    bool shown = false;
-    QString text;
-    QString explanation;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    QString title;
-    bool windowVisible = false; // the main window was visible beside the dialog
-};
-
-// Waits for the error dialog, notes what it shows and presses its button.
-void answerDialog(App& app, DialogSeen& seen)
-{
-    auto* poll = new QTimer(&app);
-    QObject::connect(poll, &QTimer::timeout, &app, [&app, &seen, poll] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll->stop();
-        seen.shown = true;
-        seen.text = box->text();
-        seen.explanation = box->informativeText();
-        seen.icon = box->icon();
-        seen.title = box->windowTitle();
-        for (QAbstractButton* button : box->buttons())
-            if (button->isVisible())
-                seen.buttons << button->text();
-        seen.windowVisible = app.Window() && app.Window()->isVisible();
-        if (!box->buttons().isEmpty())
-            box->buttons().constFirst()->click();
-    });
-    poll->start(20);
-}
-
 void checkDialog(const DialogSeen& seen)
 {
     check(seen.shown, "the error dialog is shown");
@@ -94,7 +60,7 @@ int errorInHandler(App& app, std::function<void()> raise)
         windowWasShown = app.Window() && app.Window()->isVisible();
         raise();
     });
-    answerDialog(app, seen);
+    AnswerDialog(app, seen);
     const int code = app.Run();
     check(windowWasShown, "the main window was open when the error came");
     checkDialog(seen);
@@ -107,7 +73,7 @@ int errorInHandler(App& app, std::function<void()> raise)
 int errorWhileOpening(App& app)
 {
     DialogSeen seen;
-    answerDialog(app, seen);
+    AnswerDialog(app, seen);
     const int code = app.Run();
     checkDialog(seen);
     check(app.Window() == nullptr, "no main window was created");
@@ -181,7 +147,7 @@ int main(int argc, char** argv)
             });
             poll->start(100);
         });
-        answerDialog(app, seen);
+        AnswerDialog(app, seen);
         const int code = app.Run();
         check(clicked, "the link was clicked");
         checkDialog(seen);

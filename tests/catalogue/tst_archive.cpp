@@ -215,6 +215,12 @@ void ArchiveTest::damagedEntryThrows_data()
     damaged("stored, reaching past its data", true, [&](QByteArray& bytes) {
         sizeFields(bytes, quint32(data.size() + 20), quint32(data.size() + 20));
     });
+
+    // Encrypted: the program has no password to give.
+    const QString encrypted = path(QStringLiteral("encrypted.zip"));
+    ArchiveFixture::Write(encrypted, {{QStringLiteral("damaged.json"), data, false, "geheim"},
+                                      {QStringLiteral("healthy.json"), "intact"}});
+    QTest::newRow("encrypted entry") << encrypted;
 }
 
 void ArchiveTest::damagedEntryThrows()

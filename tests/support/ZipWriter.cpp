@@ -42,6 +42,10 @@ void WriteZipFiles(const QString& path, const QList<ZipFile>& files)
         }
         zip_set_file_compression(archive.get(), zip_uint64_t(index),
                                  file.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+        if (!file.password.isEmpty() &&
+            zip_file_set_encryption(archive.get(), zip_uint64_t(index), ZIP_EM_TRAD_PKWARE,
+                                    file.password.constData()) < 0)
+            throw std::runtime_error("cannot encrypt zip fixture entry");
     }
     if (zip_close(archive.get()) < 0)
         throw std::runtime_error("cannot write zip fixture");

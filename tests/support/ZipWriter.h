@@ -14,7 +14,8 @@ struct ZipFile
 {
     QString name;
     QByteArray data;
-    bool stored = false; // kept uncompressed instead of deflated
+    bool stored = false;   // kept uncompressed instead of deflated
+    QByteArray password{}; // when set, encrypted with it (traditional PKWARE encryption)
 };
 
 // Writes a zip archive with the entries in the given order, replacing the file.
