@@ -97,15 +97,15 @@ Files CleanLibrary()
 // Each change replaces the entry of that name, removes it (a null array) or appends it.
 Files Patched(Files files, const Files& changes)
 {
-    for (const auto& [name, data] : changes) {
-        const auto at =
-            std::find_if(files.begin(), files.end(), [&](const ZipEntry& e) { return e.first == name; });
+    for (const ZipEntry& change : changes) {
+        const auto at = std::find_if(files.begin(), files.end(),
+                                     [&change](const ZipEntry& e) { return e.first == change.first; });
         if (at == files.end())
-            files.append({name, data});
-        else if (data.isNull())
+            files.append(change);
+        else if (change.second.isNull())
             files.erase(at);
         else
-            at->second = data;
+            at->second = change.second;
     }
     return files;
 }
