@@ -1,9 +1,11 @@
 // A book file as an author might hand it in, through everything the program does with it:
-// decoding and sorting, filling the tree with the whole book, and a search. The first line of
-// the input is the search, the rest the book file.
+// decoding (both ways, which must agree) and sorting, filling the tree with the whole book, and a search. The
+// first line of the input is the search, the rest the book file.
 #include "BookFile.h"
 #include "BookRepository.h"
 #include "FuzzCheck.h"
+#include "PlainBookReader.h"
+#include "SameEntries.h"
 #include "TreeView.h"
 
 #include <QApplication>
@@ -48,12 +50,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString search = newline < 0 ? QString() : QString::fromUtf8(input.first(newline));
     const QByteArray text = newline < 0 ? input : input.sliced(newline + 1);
 
-    QList<TcmItemRef> items;
+    // The one-pass reader takes a file only where it reads it exactly as jansson does.
+    const std::optional<QList<TcmItemRef>> quick = BookFile::ReadPlainBook(text);
     try {
-        items = BookFile::Decode(text, QStringLiteral("Arzneimittel.json"));
+        const QList<TcmItemRef> decoded =
+            BookFile::DecodeWithJansson(text, QStringLiteral("Arzneimittel.json"));
+        if (quick)
+            FUZZ_CHECK(TestSupport::SameEntries(*quick, decoded));
     } catch (const BookFileError&) {
+        FUZZ_CHECK(!quick);
         return 0; // the documented end: the error dialog
     }
+
+    const QList<TcmItemRef> items = BookFile::Decode(text, QStringLiteral("Arzneimittel.json"));
     for (qsizetype i = 1; i < items.size(); ++i)
         FUZZ_CHECK(BookFile::TcmItemSort(*items[i - 1], *items[i]) <= 0);
 

@@ -1,6 +1,7 @@
 #include "BookFile.h"
 
 #include "JsonValue.h"
+#include "PlainBookReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -117,47 +118,55 @@ int TcmItemSort(const TcmItem& a, const TcmItem& b)
     return 0;
 }
 
-QList<TcmItemRef> Decode(const QByteArray& text, const QString& fileName)
+QList<TcmItemRef> DecodeWithJansson(const QByteArray& text, const QString& fileName)
 {
     const auto fail = [&fileName](const QString& why) {
         throw BookFileError(QString(fileName + QStringLiteral(": ") + why).toStdString());
     };
     if (text.isEmpty())
         fail(QStringLiteral("missing or empty"));
-    QList<TcmItemRef> items;
-    {
-        QString error;
-        const Json::OwnedValue root = Json::Parse(text, &error);
-        if (!root)
-            fail(error);
-        const Json::Value entries(root.get());
-        if (!entries.IsArray())
-            fail(QStringLiteral("the top level is not an array"));
+    QString error;
+    const Json::OwnedValue root = Json::Parse(text, &error);
+    if (!root)
+        fail(error);
+    const Json::Value entries(root.get());
+    if (!entries.IsArray())
+        fail(QStringLiteral("the top level is not an array"));
 
-        items.reserve(entries.Count());
-        for (qsizetype i = 0; i < entries.Count(); ++i) {
-            const Json::Value entry = entries[i];
-            if (!entry.IsObject())
-                fail(QStringLiteral("element %1 is not an object").arg(i));
-            auto item = std::make_shared<TcmItem>();
-            item->Docid = entry.IntegerValueByKey("Docid");
-            item->Id = entry.IntegerValueByKey("Id");
-            item->ParentId = entry.IntegerValueByKey("ParentId");
-            item->NameDe = entry.StringValueByKey("NameDe");
-            item->NameEn = entry.StringValueByKey("NameEn");
-            item->NameEs = entry.StringValueByKey("NameEs");
-            item->NamePinyin = entry.StringValueByKey("NamePinyin");
-            item->NameChin = entry.StringValueByKey("NameChin");
-            item->Reihenfolge = entry.DoubleValueByKey("Reihenfolge");
-            item->TextColor = ColorFromText(entry.StringValueByKey("TextColor"));
-            item->Index = entry.StringValueByKey("Index");
-            items.append(std::move(item));
-        }
-    } // the decoded document is freed here, before sorting
+    QList<TcmItemRef> items;
+    items.reserve(entries.Count());
+    for (qsizetype i = 0; i < entries.Count(); ++i) {
+        const Json::Value entry = entries[i];
+        if (!entry.IsObject())
+            fail(QStringLiteral("element %1 is not an object").arg(i));
+        auto item = std::make_shared<TcmItem>();
+        item->Docid = entry.IntegerValueByKey("Docid");
+        item->Id = entry.IntegerValueByKey("Id");
+        item->ParentId = entry.IntegerValueByKey("ParentId");
+        item->NameDe = entry.StringValueByKey("NameDe");
+        item->NameEn = entry.StringValueByKey("NameEn");
+        item->NameEs = entry.StringValueByKey("NameEs");
+        item->NamePinyin = entry.StringValueByKey("NamePinyin");
+        item->NameChin = entry.StringValueByKey("NameChin");
+        item->Reihenfolge = entry.DoubleValueByKey("Reihenfolge");
+        item->TextColor = ColorFromText(entry.StringValueByKey("TextColor"));
+        item->Index = entry.StringValueByKey("Index");
+        items.append(std::move(item));
+    }
+    return items; // the decoded document is freed here, before sorting
+}
+
+QList<TcmItemRef> Decode(const QByteArray& text, const QString& fileName)
+{
+    // A plainly written file is read in one pass; anything else, faults included, the
+    // jansson way, which gives the same entries where both read a file.
+    std::optional<QList<TcmItemRef>> items = ReadPlainBook(text);
+    if (!items)
+        items = DecodeWithJansson(text, fileName);
     // Decoded JSON holds no NaN, so this is a strict weak order.
-    std::stable_sort(items.begin(), items.end(),
+    std::stable_sort(items->begin(), items->end(),
                      [](const TcmItemRef& a, const TcmItemRef& b) { return TcmItemSort(*a, *b) < 0; });
-    return items;
+    return std::move(*items);
 }
 
 } // namespace BookFile

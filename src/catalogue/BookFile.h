@@ -23,6 +23,10 @@ QString FileName(GlobalModule::Book book);
 // number in file order. `fileName` only labels the error.
 QList<TcmItemRef> Decode(const QByteArray& text, const QString& fileName);
 
+// Decode's jansson way, which reads every file and words every error; unsorted. Decode takes
+// it for whatever ReadPlainBook declines. For tests that hold the two ways to one result.
+QList<TcmItemRef> DecodeWithJansson(const QByteArray& text, const QString& fileName);
+
 // A "TextColor" text as a colour value (0x00RRGGBB for "#RRGGBB").
 quint32 ColorFromText(const QString& text);
 

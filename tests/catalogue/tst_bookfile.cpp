@@ -1,5 +1,8 @@
 #include "BookFile.h"
+#include "PlainBookReader.h"
+#include "SameEntries.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -44,6 +47,10 @@ private Q_SLOTS:
     void comparator_data();
     void comparator();
     void sortKeepsFileOrderOfEqualValues();
+    void plainReadingAgreesWithJansson_data();
+    void plainReadingAgreesWithJansson();
+    void sampleBooksAreReadPlainly_data();
+    void sampleBooksAreReadPlainly();
     void sortIsStableOnLargeBooks();
 };
 
@@ -263,6 +270,111 @@ void BookFileTest::sortIsStableOnLargeBooks()
         if (before.Reihenfolge == after.Reihenfolge)
             QVERIFY2(before.Docid < after.Docid, "equal order numbers must keep file order");
     }
+}
+
+void BookFileTest::plainReadingAgreesWithJansson_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("plain"); // the one-pass reader takes it
+
+    const auto row = [](const char* name, const QByteArray& text, bool plain) {
+        QTest::newRow(name) << text << plain;
+    };
+    row("every key",
+        R"([{"Docid":1,"Id":2,"ParentId":-1,"Reihenfolge":1.5,"NameDe":"Má Huáng",)"
+        R"("NameEn":"e","NameEs":"s","NamePinyin":"p","NameChin":"麻黄","TextColor":"#8B2500",)"
+        R"("Index":"ma huang 麻黄 😀"}])",
+        true);
+    row("empty array", " [ ] ", true);
+    row("white space everywhere", " \r\n[\t{ \"Id\" : 1 , \"NameDe\" : \"a\" } ,{}]\n", true);
+    row("unknown keys of every scalar kind", R"([{"x":true,"y":false,"z":null,"w":-0,"v":"\u00e4","u":1e5}])",
+        true);
+    row("known keys of other kinds",
+        R"([{"Id":"1","Docid":1.0,"Reihenfolge":3,"NameDe":7,"TextColor":null}])", true);
+    row("repeated keys, last wins", R"([{"Id":1,"Id":"x","NameDe":"a","NameDe":"b","Docid":2,"Docid":3}])",
+        true);
+    row("escapes", R"([{"NameDe":"\"\\\/\b\f\n\r\t\u00e4\u20AC\ud83d\ude00"}])", true);
+    row("numbers",
+        R"([{"Reihenfolge":-0.0},{"Reihenfolge":1E+2},{"Reihenfolge":2.5e-3},{"Reihenfolge":)"
+        R"(1.7976931348623157e308},{"Id":9223372036854775807},{"Id":-9223372036854775808}])",
+        true);
+    row("four-byte UTF-8 and the last code point", "[{\"NameDe\":\"\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\"}]",
+        true);
+    // Left to jansson: still read, the same way.
+    row("nested value", R"([{"x":{"y":[1,{"z":null}]},"Id":4}])", false);
+    row("escaped key", R"([{"I\u0064":5}])", false);
+    row("real that underflows", R"([{"Reihenfolge":1e-400}])", false);
+    // Left to jansson, which refuses them.
+    for (const char* bad : {"",
+                            "[",
+                            "[{}",
+                            "[{},]",
+                            "[{\"Id\":1,}]",
+                            "[{\"Id\" 1}]",
+                            "[{\"Id\":01}]",
+                            "[{\"Id\":1.}]",
+                            "[{\"Id\":.5}]",
+                            "[{\"Id\":1e}]",
+                            "[{\"Id\":-}]",
+                            "[{\"Id\":+1}]",
+                            "[{\"Id\":truee}]",
+                            "[{\"Id\":nul}]",
+                            "[{\"a\":\"\\u0000\"}]",
+                            "[{\"a\":\"\\ud800\"}]",
+                            "[{\"a\":\"\\udc00\\ud800\"}]",
+                            "[{\"a\":\"\\x41\"}]",
+                            "[{\"a\":\"\xC0\x80\"}]",
+                            "[{\"a\":\"\xED\xA0\x80\"}]",
+                            "[{\"a\":\"\xF4\x90\x80\x80\"}]",
+                            "[{\"a\":\"\xE4\xB8\"}]",
+                            "[{\"\xFF\":1}]",
+                            "[{\"a\":\"\x01\"}]",
+                            "\xEF\xBB\xBF[]",
+                            "[] []",
+                            "[1]",
+                            "{}",
+                            "[{\"Id\":9223372036854775808}]",
+                            "[{\"Reihenfolge\":1e400}]",
+                            "[{\"NameDe\":\"open}]"})
+        row(qPrintable(QStringLiteral("refused: %1").arg(QString::fromLatin1(bad))), QByteArray(bad), false);
+    row("refused: NUL after the array", QByteArray("[]\0", 3), false);
+}
+
+void BookFileTest::plainReadingAgreesWithJansson()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, plain);
+    const std::optional<QList<TcmItemRef>> quick = BookFile::ReadPlainBook(text);
+    QCOMPARE(quick.has_value(), plain);
+    std::optional<QList<TcmItemRef>> jansson;
+    try {
+        jansson = BookFile::DecodeWithJansson(text, QStringLiteral("test.json"));
+    } catch (const BookFileError&) {
+    }
+    if (quick) {
+        QVERIFY(jansson);
+        QVERIFY(TestSupport::SameEntries(*quick, *jansson));
+    }
+}
+
+void BookFileTest::sampleBooksAreReadPlainly_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Arzneimittel", "Rezepturen", "Akupunktur", "Fertigarzneien"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void BookFileTest::sampleBooksAreReadPlainly()
+{
+    // Our books take the one-pass way at start-up, with the entries jansson reads.
+    QFETCH(QString, name);
+    QFile file(QStringLiteral(QS_SOURCE_DIR "/data/books/") + name + QStringLiteral(".json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    const std::optional<QList<TcmItemRef>> quick = BookFile::ReadPlainBook(text);
+    QVERIFY(quick);
+    QVERIFY(quick->size() > 40);
+    QVERIFY(TestSupport::SameEntries(*quick, BookFile::DecodeWithJansson(text, name)));
 }
 
 QTEST_GUILESS_MAIN(BookFileTest)
