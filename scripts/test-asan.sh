@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Runs the whole test suite on a build with AddressSanitizer and UndefinedBehaviorSanitizer:
-# scripts/test-asan.sh BUILD_DIR. The first report ends the process that made it, so the test
-# fails. Leaks inside the system's libraries (the web engine, fonts, graphics) are not ours to
-# mend and are listed in tests/sanitizers/lsan.supp.
+# scripts/test-asan.sh BUILD_DIR. The first report ends the process that made it, so its test
+# fails. Leaks inside the system's libraries (the web engine, fonts) are not ours to mend and
+# are listed in tests/sanitizers/lsan.supp.
+#
+# The web engine frees some of its own objects with a sized delete of a smaller type, which
+# AddressSanitizer reports as new-delete-type-mismatch from inside libQt6WebEngineCore; the
+# suites labelled "webengine" run without that one check, every other check stays on.
 set -euo pipefail
 build=$1
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+options="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$source_dir/tests/sanitizers/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-exec "$source_dir/scripts/test.sh" "$build"
+
+status=0
+ASAN_OPTIONS=$options "$source_dir/scripts/test.sh" "$build" -LE webengine || status=1
+ASAN_OPTIONS=$options:new_delete_type_mismatch=0 "$source_dir/scripts/test.sh" "$build" -L webengine || status=1
+exit $status

@@ -29,10 +29,18 @@ void WriteZipFiles(const QString& path, const QList<ZipFile>& files)
     if (!archive)
         throw std::runtime_error("cannot create zip fixture");
     for (const ZipFile& file : files) {
-        // libzip reads the buffer only when the archive is closed; it frees the copy itself.
-        void* copy = std::malloc(size_t(qMax<qsizetype>(file.data.size(), 1)));
-        std::memcpy(copy, file.data.constData(), size_t(file.data.size()));
-        zip_source_t* source = zip_source_buffer(archive.get(), copy, zip_uint64_t(file.data.size()), 1);
+        // libzip reads the buffer only when the archive is closed; it frees the copy itself. It
+        // keeps no buffer for an empty entry, so there is nothing to copy or free.
+        zip_source_t* source = nullptr;
+        if (file.data.isEmpty()) {
+            source = zip_source_buffer(archive.get(), nullptr, 0, 0);
+        } else {
+            void* copy = std::malloc(size_t(file.data.size()));
+            std::memcpy(copy, file.data.constData(), size_t(file.data.size()));
+            source = zip_source_buffer(archive.get(), copy, zip_uint64_t(file.data.size()), 1);
+            if (!source)
+                std::free(copy);
+        }
         const zip_int64_t index =
             source ? zip_file_add(archive.get(), file.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8)
                    : -1;
