@@ -8,7 +8,24 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Written to by the signal handler, read by the event loop.
+int signalSocket[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalSocket[1], &byte, 1);
+}
+
+} // namespace
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -32,6 +49,7 @@ int App::Run()
     m_pendingMenuBar = std::make_unique<MainMenuBar>();
     m_menuBar = m_pendingMenuBar.get();
     connect(this, &QCoreApplication::aboutToQuit, this, &App::Close);
+    QuitOnTerminationSignals();
     // Opening runs inside the event loop, so that an error while opening takes the same
     // path as any other: the dialog, then the end of the event loop.
     QTimer::singleShot(0, this, &App::Open);
@@ -49,6 +67,26 @@ void App::Open()
 }
 
 void App::Close() {}
+
+// A session that ends, kill or Ctrl+C in a terminal quit the way the Quit command does, so the
+// page files are removed rather than left behind. The handler runs once: a second signal ends
+// the program at once.
+void App::QuitOnTerminationSignals()
+{
+    if (signalSocket[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSocket) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalSocket[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        notifier->setEnabled(false);
+        quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
 
 bool App::notify(QObject* receiver, QEvent* event)
 {

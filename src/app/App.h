@@ -33,6 +33,7 @@ public:
 private:
     void Open();
     void Close();
+    void QuitOnTerminationSignals();
 
     MainMenuBar* m_menuBar = nullptr; // owned by the window once it exists
     std::unique_ptr<MainMenuBar> m_pendingMenuBar;

@@ -1,6 +1,6 @@
 // Damaged, hostile and oversized libraries, each run through the whole program in a process of
 // its own: the program either shows the library or ends in its error dialog with exit code 0,
-// and in either case leaves no temporary folder behind.
+// and in either case leaves no temporary folder behind; nor when a signal ends it.
 //
 // The test (no arguments) writes each case's library and starts this same program with
 // "--child <case>", which runs the real App on it, does what the case asks (opens a page,
@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 
@@ -75,13 +76,14 @@ void writeDamaged(const QList<Entry>& entries, const std::function<void(QByteArr
     ArchiveFixture::WriteBytes(TestSupport::LibraryPath(), bytes);
 }
 
-// What the child does once the window is open: nothing, open the page of an entry, or open it
-// and click the element with id "link" in it.
+// What the child does once the window is open: nothing, open the page of an entry, open it and
+// click the element with id "link" in it, or open it and have the program terminated.
 enum class Action
 {
     None,
     OpenPage,
-    FollowLink
+    FollowLink,
+    Terminate
 };
 
 struct FaultCase
@@ -198,6 +200,9 @@ const QList<FaultCase>& cases()
                  OneEntry, pageWith("<a id=\"link\" href=\"docid://18446744073709551616\">weiter</a>")));
          },
          Action::FollowLink, 1, true, true},
+        // Not the archive's doing: the session ends, or someone kills the program.
+        {"terminated by a signal", [] { writeLibrary(libraryWith(OneEntry)); }, Action::Terminate, 1, true,
+         false},
     };
     return table;
 }
@@ -270,6 +275,8 @@ int runChild(int argc, char** argv)
             report("page folder " + QFile::encodeName(QFileInfo(view->CurrentPageFile()).path()));
             if (fault->action == Action::FollowLink)
                 view->page()->runJavaScript(QStringLiteral("document.getElementById('link').click()"));
+            else if (fault->action == Action::Terminate)
+                ::raise(SIGTERM);
             else
                 quit();
         });
