@@ -7,7 +7,7 @@ packages=(
     # build
     cmake make g++ pkg-config clang-format
     qt6-base-dev qt6-webengine-dev qt6-webengine-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
-    libjansson-dev libzip-dev
+    libjansson-dev libzip-dev zlib1g-dev
     # the toolkit is taken from the npm registry by the build
     npm
     # tests and screenshots under a virtual display

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <zip.h>
+#include <zlib.h>
 
 namespace {
 
@@ -89,5 +90,107 @@ QByteArray ZipArchiveReader::ExtractFileToStringFromEntryIndex(quint32 index) co
     }
     if (contents.size() != expected)
         fail(index, "less data than declared", "");
+    return contents;
+}
+
+std::optional<ZipArchiveReader::StoredEntry> ZipArchiveReader::ReadStoredEntry(quint32 index) const
+{
+    if (!m_archive)
+        throw ZipArchiveError("zip archive is not open");
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(m_archive.get(), index, 0, &stat) != 0)
+        fail(index, "no such entry", zip_error_strerror(zip_get_error(m_archive.get())));
+    constexpr zip_uint64_t needed =
+        ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
+    if ((stat.valid & needed) != needed || stat.encryption_method != ZIP_EM_NONE ||
+        (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE) || stat.comp_size == 0 ||
+        stat.size == 0 || stat.size > zip_uint64_t(std::numeric_limits<qsizetype>::max() / 2) ||
+        stat.comp_size > zip_uint64_t(std::numeric_limits<qsizetype>::max() / 2))
+        return std::nullopt;
+
+    ZipFile file(zip_fopen_index(m_archive.get(), index, ZIP_FL_COMPRESSED));
+    if (!file)
+        fail(index, "cannot open", zip_error_strerror(zip_get_error(m_archive.get())));
+    StoredEntry entry;
+    entry.index = index;
+    entry.deflated = stat.comp_method == ZIP_CM_DEFLATE;
+    entry.crc = stat.crc;
+    entry.size = qsizetype(stat.size);
+    // As with the contents, the stored size is only a claim: grow as data arrives.
+    entry.data.reserve(qMin<qsizetype>(qsizetype(stat.comp_size), qsizetype(64) << 20));
+    char buffer[64 * 1024];
+    for (;;) {
+        const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+        if (read < 0)
+            fail(index, "cannot read", zip_error_strerror(zip_file_get_error(file.get())));
+        if (read == 0)
+            break;
+        entry.data.append(buffer, qsizetype(read));
+    }
+    return entry;
+}
+
+namespace {
+
+struct InflateEnder
+{
+    void operator()(z_stream* stream) const noexcept { inflateEnd(stream); }
+};
+
+} // namespace
+
+QByteArray ZipArchiveReader::Expand(const StoredEntry& entry)
+{
+    QByteArray contents;
+    if (!entry.deflated) {
+        contents = entry.data;
+    } else {
+        z_stream stream = {};
+        if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) // raw deflate, as zip keeps it
+            fail(entry.index, "cannot read", "zlib could not start");
+        const std::unique_ptr<z_stream, InflateEnder> end(&stream);
+        // Deflate expands by at most about 1032 to 1: a declared size within that is room enough
+        // at once (plus one byte, which shows more data than declared); beyond it the claim is
+        // false, and the room grows as data really arrives.
+        const qsizetype input = entry.data.size();
+        const bool plausible = entry.size / 1032 <= input + 64;
+        contents.resize(plausible ? entry.size + 1 : qMin<qsizetype>(entry.size + 1, 64 * 1024));
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(entry.data.constData()));
+        qsizetype inputLeft = input;
+        qsizetype produced = 0;
+        for (;;) {
+            if (produced == contents.size()) {
+                if (produced > entry.size)
+                    fail(entry.index, "more data than declared", "");
+                contents.resize(qMin<qsizetype>(2 * produced, entry.size + 1));
+            }
+            const auto chunk = uInt(qMin<qsizetype>(inputLeft, std::numeric_limits<uInt>::max()));
+            const auto room =
+                uInt(qMin<qsizetype>(contents.size() - produced, std::numeric_limits<uInt>::max()));
+            stream.avail_in = chunk;
+            stream.next_out = reinterpret_cast<Bytef*>(contents.data() + produced);
+            stream.avail_out = room;
+            const int status = inflate(&stream, Z_NO_FLUSH);
+            inputLeft -= qsizetype(chunk - stream.avail_in);
+            produced += qsizetype(room - stream.avail_out);
+            if (status == Z_STREAM_END)
+                break; // what follows the end of the stream is not read, as libzip does not
+            if (status == Z_BUF_ERROR && stream.avail_out == 0)
+                continue; // only room was short
+            if (status != Z_OK)
+                fail(entry.index, "cannot read", stream.msg ? stream.msg : "damaged compressed data");
+            if (inputLeft == 0 && stream.avail_out != 0)
+                fail(entry.index, "cannot read", "compressed data ends early");
+        }
+        contents.resize(produced);
+    }
+    if (contents.size() > entry.size)
+        fail(entry.index, "more data than declared", "");
+    if (contents.size() < entry.size)
+        fail(entry.index, "less data than declared", "");
+    if (crc32_z(0, reinterpret_cast<const Bytef*>(contents.constData()), size_t(contents.size())) !=
+        entry.crc)
+        fail(entry.index, "cannot read", "CRC error");
     return contents;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 struct zip;
@@ -34,6 +35,23 @@ public:
     QString EntryName(quint32 index) const;
     // The complete uncompressed contents; throws ZipArchiveError rather than return part of it.
     QByteArray ExtractFileToStringFromEntryIndex(quint32 index) const;
+
+    // An entry's bytes as the archive keeps them, with what expanding and checking them takes.
+    struct StoredEntry
+    {
+        quint32 index = 0;
+        bool deflated = false;
+        quint32 crc = 0;
+        qsizetype size = 0; // uncompressed, as declared
+        QByteArray data;
+    };
+    // Reading an entry in two steps, so that the expanding, the slow part, needs no access to
+    // the archive and can run beside other reads: ReadStoredEntry copies the stored bytes,
+    // Expand turns them into what ExtractFileToStringFromEntryIndex gives for that entry, and
+    // throws where it throws. Nothing for an entry that is not a plain stored or deflated one
+    // (encrypted, another method, no checksum, empty): read it the one-step way.
+    std::optional<StoredEntry> ReadStoredEntry(quint32 index) const;
+    static QByteArray Expand(const StoredEntry& entry);
 
 private:
     struct ArchiveCloser

@@ -114,17 +114,25 @@ QByteArray ReadArchiveEntry(const QString& archivePath, const QString& name)
 {
     if (archivePath.isEmpty())
         return {};
-    ArchiveCache& shared = cache();
-    const QMutexLocker lock(&shared.mutex);
-    OpenArchive* archive = archiveFor(shared, archivePath);
-    if (!archive)
-        return {};
-    const qint64 index = GetIndexForName(*archive, name);
-    if (index < 0)
-        return {};
-    // A damaged entry throws and the archive stays open: the fault is the entry's, and the
-    // other entries read as before.
-    return archive->reader.ExtractFileToStringFromEntryIndex(quint32(index));
+    std::optional<ZipArchiveReader::StoredEntry> stored;
+    {
+        ArchiveCache& shared = cache();
+        const QMutexLocker lock(&shared.mutex);
+        OpenArchive* archive = archiveFor(shared, archivePath);
+        if (!archive)
+            return {};
+        const qint64 index = GetIndexForName(*archive, name);
+        if (index < 0)
+            return {};
+        // A damaged entry throws and the archive stays open: the fault is the entry's, and the
+        // other entries read as before.
+        stored = archive->reader.ReadStoredEntry(quint32(index));
+        if (!stored)
+            return archive->reader.ExtractFileToStringFromEntryIndex(quint32(index));
+    }
+    // Expanding needs nothing of the archive, so it runs outside the lock, beside the reading
+    // of other entries (start-up reads the four books at once).
+    return ZipArchiveReader::Expand(*stored);
 }
 
 quint64 ArchiveOpenCount()

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <algorithm>
 #include <atomic>
 #include <fcntl.h>
@@ -212,6 +213,12 @@ void ArchiveTest::damagedEntryThrows_data()
             [&](QByteArray& bytes) { sizeFields(bytes, 0, quint32(data.size() + 10)); });
     damaged("deflated, declared shorter than its data", false,
             [&](QByteArray& bytes) { sizeFields(bytes, 0, quint32(data.size() - 10)); });
+    damaged("deflated, cut short", false, [&](QByteArray& bytes) {
+        const qsizetype local = ArchiveFixture::DataOffset(bytes, QStringLiteral("damaged.json")) - 30 -
+                                qsizetype(strlen("damaged.json"));
+        const quint32 compressed = qFromLittleEndian<quint32>(bytes.constData() + local + 18);
+        sizeFields(bytes, compressed / 2, quint32(data.size()));
+    });
     damaged("stored, reaching past its data", true, [&](QByteArray& bytes) {
         sizeFields(bytes, quint32(data.size() + 20), quint32(data.size() + 20));
     });
