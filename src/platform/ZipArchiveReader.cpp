@@ -19,6 +19,40 @@ using ZipFile = std::unique_ptr<zip_file_t, FileCloser>;
     throw ZipArchiveError("zip entry " + std::to_string(index) + ": " + what + ": " + detail);
 }
 
+zip_stat_t statOf(zip* archive, quint32 index)
+{
+    if (!archive)
+        throw ZipArchiveError("zip archive is not open");
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(archive, index, 0, &stat) != 0)
+        fail(index, "no such entry", zip_error_strerror(zip_get_error(archive)));
+    return stat;
+}
+
+// The open entry's bytes up to its end. What the archive declares is only a claim, so the
+// buffer grows as data really arrives; more than `limit` bytes (when not negative) throws.
+QByteArray readToEnd(zip* archive, quint32 index, zip_flags_t flags, zip_uint64_t claimed, qsizetype limit)
+{
+    ZipFile file(zip_fopen_index(archive, index, flags));
+    if (!file)
+        fail(index, "cannot open", zip_error_strerror(zip_get_error(archive)));
+    QByteArray contents;
+    contents.reserve(qsizetype(qMin<zip_uint64_t>(claimed, zip_uint64_t(64) << 20)));
+    char buffer[64 * 1024];
+    for (;;) {
+        const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
+        if (read < 0)
+            fail(index, "cannot read", zip_error_strerror(zip_file_get_error(file.get())));
+        if (read == 0)
+            break;
+        if (limit >= 0 && contents.size() + read > limit)
+            fail(index, "more data than declared", "");
+        contents.append(buffer, qsizetype(read));
+    }
+    return contents;
+}
+
 } // namespace
 
 void ZipArchiveReader::ArchiveCloser::operator()(zip* archive) const noexcept
@@ -57,37 +91,13 @@ QString ZipArchiveReader::EntryName(quint32 index) const
 
 QByteArray ZipArchiveReader::ExtractFileToStringFromEntryIndex(quint32 index) const
 {
-    if (!m_archive)
-        throw ZipArchiveError("zip archive is not open");
-
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(m_archive.get(), index, 0, &stat) != 0)
-        fail(index, "no such entry", zip_error_strerror(zip_get_error(m_archive.get())));
+    const zip_stat_t stat = statOf(m_archive.get(), index);
     if (!(stat.valid & ZIP_STAT_SIZE))
         fail(index, "unknown size", "");
     if (stat.size > zip_uint64_t(std::numeric_limits<qsizetype>::max() / 2))
         fail(index, "entry too large", "");
-
-    ZipFile file(zip_fopen_index(m_archive.get(), index, 0));
-    if (!file)
-        fail(index, "cannot open", zip_error_strerror(zip_get_error(m_archive.get())));
-
-    // The declared size is only a claim of the archive: grow as data really arrives.
-    const qsizetype expected = qsizetype(stat.size);
-    QByteArray contents;
-    contents.reserve(qMin<qsizetype>(expected, qsizetype(64) << 20));
-    char buffer[64 * 1024];
-    for (;;) {
-        const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
-        if (read < 0)
-            fail(index, "cannot read", zip_error_strerror(zip_file_get_error(file.get())));
-        if (read == 0)
-            break;
-        if (contents.size() + read > expected)
-            fail(index, "more data than declared", "");
-        contents.append(buffer, qsizetype(read));
-    }
+    const auto expected = qsizetype(stat.size);
+    QByteArray contents = readToEnd(m_archive.get(), index, 0, stat.size, expected);
     if (contents.size() != expected)
         fail(index, "less data than declared", "");
     return contents;
@@ -95,39 +105,20 @@ QByteArray ZipArchiveReader::ExtractFileToStringFromEntryIndex(quint32 index) co
 
 std::optional<ZipArchiveReader::StoredEntry> ZipArchiveReader::ReadStoredEntry(quint32 index) const
 {
-    if (!m_archive)
-        throw ZipArchiveError("zip archive is not open");
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(m_archive.get(), index, 0, &stat) != 0)
-        fail(index, "no such entry", zip_error_strerror(zip_get_error(m_archive.get())));
+    const zip_stat_t stat = statOf(m_archive.get(), index);
     constexpr zip_uint64_t needed =
         ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_ENCRYPTION_METHOD;
     if ((stat.valid & needed) != needed || stat.encryption_method != ZIP_EM_NONE ||
         (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE) || stat.comp_size == 0 ||
-        stat.size == 0 || stat.size > zip_uint64_t(std::numeric_limits<qsizetype>::max() / 2) ||
-        stat.comp_size > zip_uint64_t(std::numeric_limits<qsizetype>::max() / 2))
+        stat.size == 0 || stat.size > zip_uint64_t(std::numeric_limits<qsizetype>::max() / 2))
         return std::nullopt;
 
-    ZipFile file(zip_fopen_index(m_archive.get(), index, ZIP_FL_COMPRESSED));
-    if (!file)
-        fail(index, "cannot open", zip_error_strerror(zip_get_error(m_archive.get())));
     StoredEntry entry;
     entry.index = index;
     entry.deflated = stat.comp_method == ZIP_CM_DEFLATE;
     entry.crc = stat.crc;
     entry.size = qsizetype(stat.size);
-    // As with the contents, the stored size is only a claim: grow as data arrives.
-    entry.data.reserve(qMin<qsizetype>(qsizetype(stat.comp_size), qsizetype(64) << 20));
-    char buffer[64 * 1024];
-    for (;;) {
-        const zip_int64_t read = zip_fread(file.get(), buffer, sizeof buffer);
-        if (read < 0)
-            fail(index, "cannot read", zip_error_strerror(zip_file_get_error(file.get())));
-        if (read == 0)
-            break;
-        entry.data.append(buffer, qsizetype(read));
-    }
+    entry.data = readToEnd(m_archive.get(), index, ZIP_FL_COMPRESSED, stat.comp_size, -1);
     return entry;
 }
 
