@@ -118,7 +118,13 @@ std::optional<ZipArchiveReader::StoredEntry> ZipArchiveReader::ReadStoredEntry(q
     entry.deflated = stat.comp_method == ZIP_CM_DEFLATE;
     entry.crc = stat.crc;
     entry.size = qsizetype(stat.size);
-    entry.data = readToEnd(m_archive.get(), index, ZIP_FL_COMPRESSED, stat.comp_size, -1);
+    try {
+        entry.data = readToEnd(m_archive.get(), index, ZIP_FL_COMPRESSED, stat.comp_size, -1);
+    } catch (const ZipArchiveError&) {
+        // libzip reads a deflated entry only up to the end of its stream, so a stored size that
+        // reaches past the end of the file need not hurt it: its one-step reading decides.
+        return std::nullopt;
+    }
     return entry;
 }
 

@@ -49,7 +49,8 @@ public:
     // the archive and can run beside other reads: ReadStoredEntry copies the stored bytes,
     // Expand turns them into what ExtractFileToStringFromEntryIndex gives for that entry, and
     // throws where it throws. Nothing for an entry that is not a plain stored or deflated one
-    // (encrypted, another method, no checksum, empty): read it the one-step way.
+    // (encrypted, another method, no checksum, empty) or whose stored bytes cannot all be read:
+    // read it the one-step way.
     std::optional<StoredEntry> ReadStoredEntry(quint32 index) const;
     static QByteArray Expand(const StoredEntry& entry);
 
