@@ -177,8 +177,10 @@ QByteArray ZipArchiveReader::Expand(const StoredEntry& entry)
                 continue; // only room was short
             if (status != Z_OK)
                 fail(entry.index, "cannot read", stream.msg ? stream.msg : "damaged compressed data");
+            // The stored bytes are used up before the stream's end mark: what came out so far is
+            // the contents, as with libzip, and the size and checksum below judge it.
             if (inputLeft == 0 && stream.avail_out != 0)
-                fail(entry.index, "cannot read", "compressed data ends early");
+                break;
         }
         contents.resize(produced);
     }

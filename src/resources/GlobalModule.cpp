@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <variant>
 
 namespace GlobalModule {
 
@@ -110,29 +111,48 @@ QString ResourcesFolder()
     return QDir::cleanPath(exeDir.filePath(QStringLiteral("../share/qivanto-student")));
 }
 
+namespace {
+
+// Reads the named entry: in two steps when `expandApart` (only copying the stored bytes under
+// the lock; the caller expands them), otherwise in one. Empty when there is no such entry.
+std::variant<QByteArray, ZipArchiveReader::StoredEntry> readEntry(const QString& archivePath,
+                                                                  const QString& name, bool expandApart)
+{
+    ArchiveCache& shared = cache();
+    const QMutexLocker lock(&shared.mutex);
+    OpenArchive* archive = archiveFor(shared, archivePath);
+    if (!archive)
+        return QByteArray();
+    const qint64 index = GetIndexForName(*archive, name);
+    if (index < 0)
+        return QByteArray();
+    // A damaged entry throws and the archive stays open: the fault is the entry's, and the
+    // other entries read as before.
+    if (expandApart) {
+        if (std::optional<ZipArchiveReader::StoredEntry> stored =
+                archive->reader.ReadStoredEntry(quint32(index)))
+            return std::move(*stored);
+    }
+    return archive->reader.ExtractFileToStringFromEntryIndex(quint32(index));
+}
+
+} // namespace
+
 QByteArray ReadArchiveEntry(const QString& archivePath, const QString& name)
 {
     if (archivePath.isEmpty())
         return {};
-    std::optional<ZipArchiveReader::StoredEntry> stored;
-    {
-        ArchiveCache& shared = cache();
-        const QMutexLocker lock(&shared.mutex);
-        OpenArchive* archive = archiveFor(shared, archivePath);
-        if (!archive)
-            return {};
-        const qint64 index = GetIndexForName(*archive, name);
-        if (index < 0)
-            return {};
-        // A damaged entry throws and the archive stays open: the fault is the entry's, and the
-        // other entries read as before.
-        stored = archive->reader.ReadStoredEntry(quint32(index));
-        if (!stored)
-            return archive->reader.ExtractFileToStringFromEntryIndex(quint32(index));
-    }
+    auto read = readEntry(archivePath, name, true);
+    if (auto* contents = std::get_if<QByteArray>(&read))
+        return std::move(*contents);
     // Expanding needs nothing of the archive, so it runs outside the lock, beside the reading
     // of other entries (start-up reads the four books at once).
-    return ZipArchiveReader::Expand(*stored);
+    try {
+        return ZipArchiveReader::Expand(std::get<ZipArchiveReader::StoredEntry>(read));
+    } catch (const ZipArchiveError&) {
+        // A damaged entry: libzip's own reading has the last word, error or contents.
+        return std::get<QByteArray>(readEntry(archivePath, name, false));
+    }
 }
 
 quint64 ArchiveOpenCount()

@@ -237,6 +237,13 @@ void ArchiveTest::damagedEntryThrows()
                              GlobalModule::ReadArchiveEntry(archive, QStringLiteral("damaged.json")));
     // The failure belongs to the entry, not to the archive or the next call.
     QCOMPARE(GlobalModule::ReadArchiveEntry(archive, QStringLiteral("healthy.json")), QByteArray("intact"));
+
+    // Read in two steps, the entry is declined (left to the one-step reading) or fails to expand.
+    ZipArchiveReader reader;
+    QVERIFY(reader.Open(archive));
+    QCOMPARE(reader.EntryName(0), QStringLiteral("damaged.json"));
+    if (const auto stored = reader.ReadStoredEntry(0))
+        QVERIFY_THROWS_EXCEPTION(ZipArchiveError, ZipArchiveReader::Expand(*stored));
 }
 
 void ArchiveTest::getFileReadsTheResourcesFolder()
