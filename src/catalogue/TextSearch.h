@@ -7,7 +7,8 @@
 // many short search texts of a book.
 namespace TextSearch {
 
-// The same text as QString::toLower, without its per-character work for pure-ASCII text.
+// The same text as QString::toLower, at a table lookup per character; the text itself when
+// nothing in it changes.
 QString ToLower(const QString& text);
 
 // True when `word` occurs in `text`, code unit by code unit; the same answer as

@@ -10,6 +10,8 @@ class TextSearchTest final : public QObject
 private Q_SLOTS:
     void toLowerAsQt_data();
     void toLowerAsQt();
+    void toLowerAsQtForEveryUnit();
+    void toLowerAsQtOnRandomTexts();
     void containsAsQt_data();
     void containsAsQt();
     void containsAsQtOnRandomTexts();
@@ -35,6 +37,33 @@ void TextSearchTest::toLowerAsQt()
 {
     QFETCH(QString, text);
     QCOMPARE(TextSearch::ToLower(text), text.toLower());
+}
+
+void TextSearchTest::toLowerAsQtForEveryUnit()
+{
+    // Each UTF-16 unit between others, so that a unit that changes and one that does not both
+    // meet the copying of what came before.
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const QString text = QStringLiteral("Ab") + QChar(char16_t(unit)) + QStringLiteral("Zü");
+        if (TextSearch::ToLower(text) != text.toLower())
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(quint32(unit), 4, 16, QLatin1Char('0'))));
+    }
+}
+
+// Texts mixing letters that change, letters that grow (U+0130), capital sigma (which a
+// context-aware lower-casing would treat apart at a word's end), surrogate pairs and halves.
+void TextSearchTest::toLowerAsQtOnRandomTexts()
+{
+    const QString pool = QStringLiteral("aZ Ä\u0130ßẞΣσΑ肺İ-") + QStringLiteral("𐐀𐐨") + QChar(u'\xD801') +
+                         QChar(u'\xDC28') + QChar(u'\0');
+    QRandomGenerator random(4711);
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = random.bounded(0, 24);
+        for (int i = 0; i < length; ++i)
+            text += pool[random.bounded(int(pool.size()))];
+        QCOMPARE(TextSearch::ToLower(text), text.toLower());
+    }
 }
 
 void TextSearchTest::containsAsQt_data()
