@@ -83,10 +83,13 @@ qint64 ZipArchiveReader::EntryCount() const
 
 QString ZipArchiveReader::EntryName(quint32 index) const
 {
-    if (!m_archive)
-        return {};
-    const char* name = zip_get_name(m_archive.get(), index, ZIP_FL_ENC_GUESS);
+    const char* name = EntryNameUtf8(index);
     return name ? QString::fromUtf8(name) : QString();
+}
+
+const char* ZipArchiveReader::EntryNameUtf8(quint32 index) const
+{
+    return m_archive ? zip_get_name(m_archive.get(), index, ZIP_FL_ENC_GUESS) : nullptr;
 }
 
 QByteArray ZipArchiveReader::ExtractFileToStringFromEntryIndex(quint32 index) const

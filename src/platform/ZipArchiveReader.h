@@ -33,6 +33,8 @@ public:
     // The stored name as UTF-8 (names not flagged as UTF-8 are decoded as libzip guesses);
     // empty for an index out of range.
     QString EntryName(quint32 index) const;
+    // The same name as UTF-8 text owned by the reader; null for an index out of range.
+    const char* EntryNameUtf8(quint32 index) const;
     // The complete uncompressed contents; throws ZipArchiveError rather than return part of it.
     QByteArray ExtractFileToStringFromEntryIndex(quint32 index) const;
 

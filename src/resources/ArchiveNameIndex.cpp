@@ -4,6 +4,7 @@
 
 #include <QHashFunctions>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -14,15 +15,32 @@ constexpr size_t HashSeed = 0x51564E54;
 
 size_t ArchiveNameIndex::Hash(QStringView name)
 {
-    return qHash(Key(name), HashSeed);
+    return qHash(QStringView(Key(name)), HashSeed);
+}
+
+// Most names are ASCII, whose case folding is plain lower-casing: those are hashed from a
+// copy on the stack, without the two strings that decoding and folding would allocate.
+size_t ArchiveNameIndex::Hash(const char* name)
+{
+    char16_t folded[256];
+    size_t length = 0;
+    for (; name[length] != '\0'; ++length) {
+        const auto c = static_cast<unsigned char>(name[length]);
+        if (c >= 0x80 || length == std::size(folded))
+            return Hash(QString::fromUtf8(name));
+        folded[length] = c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : char16_t(c);
+    }
+    return qHash(QStringView(folded, qsizetype(length)), HashSeed);
 }
 
 ArchiveNameIndex::ArchiveNameIndex(const ZipArchiveReader& reader)
 {
     const qint64 count = reader.EntryCount();
     m_slots.reserve(size_t(count));
-    for (qint64 i = 0; i < count; ++i)
-        m_slots.push_back({Hash(reader.EntryName(quint32(i))), quint32(i)});
+    for (qint64 i = 0; i < count; ++i) {
+        const char* name = reader.EntryNameUtf8(quint32(i));
+        m_slots.push_back({name ? Hash(name) : Hash(QStringView()), quint32(i)});
+    }
     std::sort(m_slots.begin(), m_slots.end(), [](const Slot& a, const Slot& b) {
         return a.hash != b.hash ? a.hash < b.hash : a.entry < b.entry;
     });

@@ -36,6 +36,8 @@ private:
     };
 
     static size_t Hash(QStringView name);
+    // The same hash for a name given as UTF-8 text.
+    static size_t Hash(const char* name);
 
     std::vector<Slot> m_slots; // by hash, then by entry number
 };

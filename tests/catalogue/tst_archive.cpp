@@ -68,6 +68,8 @@ void ArchiveTest::initTestCase()
                                                {QStringLiteral("books/Arzneimittel.json"), "in folder"},
                                                {QStringLiteral("Übersicht_de.html"), "umlaut"},
                                                {QStringLiteral("12_de.html"), "page 12", true},
+                                               {QString(300, u'L') + QStringLiteral(".html"), "long name"},
+                                               {QStringLiteral("\u212Aapitel.html"), "Kelvin sign"},
                                            });
 }
 
@@ -92,6 +94,10 @@ void ArchiveTest::lookup_data()
     QTest::newRow("trailing blank") << "Akupunktur.json " << QByteArray();
     QTest::newRow("empty name") << "" << QByteArray();
     QTest::newRow("absent name") << "Fertigarzneien.json" << QByteArray();
+    QTest::newRow("name longer than 256 units")
+        << QString(300, u'l') + QStringLiteral(".HTML") << QByteArray("long name");
+    // The Kelvin sign folds to an ASCII k: a name read as ASCII finds a stored name that is not.
+    QTest::newRow("ASCII name, stored with a Kelvin sign") << "kapitel.html" << QByteArray("Kelvin sign");
 }
 
 void ArchiveTest::lookup()
