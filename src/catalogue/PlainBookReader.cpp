@@ -4,7 +4,8 @@
 
 #include <cctype>
 #include <charconv>
-#include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace BookFile {
 
@@ -27,24 +28,20 @@ enum class Field
     Index
 };
 
-Field fieldOf(const char* key, size_t length)
+Field fieldOf(std::string_view key)
 {
-    struct Known
-    {
-        const char* name;
-        Field field;
+    using namespace std::string_view_literals;
+    static constexpr std::pair<std::string_view, Field> Fields[] = {
+        {"Docid"sv, Field::Docid},       {"Id"sv, Field::Id},
+        {"ParentId"sv, Field::ParentId}, {"Reihenfolge"sv, Field::Reihenfolge},
+        {"NameDe"sv, Field::NameDe},     {"NameEn"sv, Field::NameEn},
+        {"NameEs"sv, Field::NameEs},     {"NamePinyin"sv, Field::NamePinyin},
+        {"NameChin"sv, Field::NameChin}, {"TextColor"sv, Field::TextColor},
+        {"Index"sv, Field::Index},
     };
-    static constexpr Known Fields[] = {
-        {"Docid", Field::Docid},       {"Id", Field::Id},
-        {"ParentId", Field::ParentId}, {"Reihenfolge", Field::Reihenfolge},
-        {"NameDe", Field::NameDe},     {"NameEn", Field::NameEn},
-        {"NameEs", Field::NameEs},     {"NamePinyin", Field::NamePinyin},
-        {"NameChin", Field::NameChin}, {"TextColor", Field::TextColor},
-        {"Index", Field::Index},
-    };
-    for (const Known& known : Fields) {
-        if (std::strlen(known.name) == length && std::memcmp(known.name, key, length) == 0)
-            return known.field;
+    for (const auto& [name, field] : Fields) {
+        if (name == key)
+            return field;
     }
     return Field::Other;
 }
@@ -150,15 +147,14 @@ private:
         Scalar value;
         do {
             skipBlanks();
-            const char* key = nullptr;
-            size_t keyLength = 0;
-            if (!plainKey(key, keyLength))
+            std::string_view key;
+            if (!plainKey(key))
                 return false;
             skipBlanks();
             if (!take(':'))
                 return false;
             skipBlanks();
-            const Field field = fieldOf(key, keyLength);
+            const Field field = fieldOf(key);
             if (!scalar(value, field >= Field::NameDe))
                 return false;
             assign(item, field, value);
@@ -168,11 +164,11 @@ private:
     }
 
     // A key, which our books never escape; its bytes are checked as any string's.
-    bool plainKey(const char*& key, size_t& length)
+    bool plainKey(std::string_view& key)
     {
         if (!take('"'))
             return false;
-        key = m_at;
+        const char* start = m_at;
         while (m_at != m_end && *m_at != '"') {
             const auto c = uchar(*m_at);
             if (c == '\\' || c < 0x20)
@@ -184,7 +180,7 @@ private:
         }
         if (m_at == m_end)
             return false;
-        length = size_t(m_at - key);
+        key = std::string_view(start, size_t(m_at - start));
         ++m_at;
         return true;
     }
@@ -210,12 +206,11 @@ private:
         }
     }
 
-    bool literal(const char* word)
+    bool literal(std::string_view word)
     {
-        const size_t length = std::strlen(word);
-        if (size_t(m_end - m_at) < length || std::memcmp(m_at, word, length) != 0)
+        if (size_t(m_end - m_at) < word.size() || std::string_view(m_at, word.size()) != word)
             return false;
-        m_at += length;
+        m_at += word.size();
         return m_at == m_end || !std::isalnum(uchar(*m_at));
     }
 
