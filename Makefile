@@ -3,6 +3,7 @@
 BUILD_DIR   ?= build
 BENCH_DIR   ?= build-release
 ASAN_DIR    ?= build-asan
+TSAN_DIR    ?= build-tsan
 FUZZ_DIR    ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= book archive link page checker
@@ -10,8 +11,8 @@ JOBS        ?= $(shell nproc 2>/dev/null || echo 2)
 # The instrumented builds use clang; its sanitizer and fuzzer runtimes come with libclang-rt.
 CLANG_CMAKE = -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: all deps deps-sanitizers configure build run test test-asan fuzz bench package package-repro package-upgrade \
-        screenshot format clean
+.PHONY: all deps deps-sanitizers configure build run test test-asan test-tsan fuzz bench package package-repro \
+        package-upgrade screenshot format clean
 
 all: build
 
@@ -38,6 +39,14 @@ test-asan: deps-sanitizers
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CLANG_CMAKE) -DQS_SANITIZE=address,undefined
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	scripts/test-asan.sh $(ASAN_DIR)
+
+# The suites that read the library on several threads, with ThreadSanitizer.
+TSAN_SUITES = catalogue_archive catalogue_bookfile catalogue_booktree catalogue_textsearch catalogue_treeview \
+              app_window app_lifecycle
+test-tsan: deps-sanitizers
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CLANG_CMAKE) -DQS_SANITIZE=thread
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(TSAN_SUITES)
+	scripts/test-tsan.sh $(TSAN_DIR)
 
 # Each fuzz target for FUZZ_SECONDS: make fuzz FUZZ_SECONDS=600 FUZZ_TARGETS="book page"
 fuzz: deps-sanitizers
@@ -79,4 +88,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(ASAN_DIR) $(TSAN_DIR) $(FUZZ_DIR)

@@ -596,8 +596,9 @@ void BookTreeTest::repeatedIdsBoundTheWork()
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-#if !defined(__SANITIZE_ADDRESS__) && !(defined(__has_feature) && __has_feature(address_sanitizer))
-        const rlimit memory{4ull << 30, 4ull << 30}; // AddressSanitizer needs far more address space
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) &&                                       \
+    !(defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer)))
+        const rlimit memory{4ull << 30, 4ull << 30}; // the sanitizers need far more address space
         ::setrlimit(RLIMIT_AS, &memory);
 #endif
         const rlimit cpu{60, 60};
