@@ -38,6 +38,16 @@
 
 namespace {
 
+// What the program's processes together may hold at their peak while a page eats memory. Under
+// AddressSanitizer the instrumented program alone holds about 450 MiB more (shadow memory, the
+// quarantine of freed blocks) and every process maps the preloaded GL driver: there the quiet
+// rows peak at about 870 MiB, against about 405 MiB in a plain build.
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+constexpr qint64 TreePeakLimitMiB = 1536;
+#else
+constexpr qint64 TreePeakLimitMiB = 1024;
+#endif
+
 // What the child does after selecting the case's entry.
 enum class Action
 {
@@ -532,7 +542,7 @@ void HostilePageTest::cannotReachOutTrapOrFreeze()
         for (const QByteArray& line : lines)
             if (line.startsWith("peak MiB "))
                 peakMiB = line.mid(9).toLongLong();
-        QVERIFY2(peakMiB > 0 && peakMiB < 1024, qPrintable(QString::number(peakMiB)));
+        QVERIFY2(peakMiB > 0 && peakMiB < TreePeakLimitMiB, qPrintable(QString::number(peakMiB)));
     }
 
     for (const QString& variable : homes) {
