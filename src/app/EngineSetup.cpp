@@ -3,6 +3,8 @@
 #include "EngineFlags.h"
 
 #include <QDir>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QtGlobal>
 #include <cstdio>
 #include <unistd.h>
@@ -49,6 +51,13 @@ void Prepare()
     const QByteArray flags = EngineFlags::ChromiumFlags(userFlags, hasRenderDevice);
     if (flags != userFlags)
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+    // When the engine renders in software, the page view's Qt Quick layer does so too: through
+    // OpenGL it would only add a software GL driver that compiles its shaders at every start
+    // (their caches are off, see above) and composites the whole window through it. A choice
+    // of the user's (QT_QUICK_BACKEND, QSG_RHI_BACKEND) stands.
+    if (EngineFlags::HasFlag(flags, "--disable-gpu") && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 } // namespace EngineSetup

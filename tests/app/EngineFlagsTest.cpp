@@ -3,6 +3,10 @@
 
 #include "EngineFlags.h"
 
+#include "EngineSetup.h"
+
+#include <QDir>
+#include <QQuickWindow>
 #include <QTest>
 
 class EngineFlagsTest final : public QObject
@@ -12,6 +16,8 @@ class EngineFlagsTest final : public QObject
 private Q_SLOTS:
     void chromiumFlags_data();
     void chromiumFlags();
+    void quickFollowsTheEngine_data();
+    void quickFollowsTheEngine();
 };
 
 void EngineFlagsTest::chromiumFlags_data()
@@ -57,6 +63,39 @@ void EngineFlagsTest::chromiumFlags()
     QFETCH(bool, renderDevice);
     QFETCH(QByteArray, expected);
     QCOMPARE(EngineFlags::ChromiumFlags(user, renderDevice), expected);
+}
+
+void EngineFlagsTest::quickFollowsTheEngine_data()
+{
+    QTest::addColumn<QByteArray>("user");
+    QTest::addColumn<QByteArray>("quickBackend");
+    QTest::addColumn<bool>("software");
+
+    QTest::newRow("engine in software: Qt Quick too") << QByteArray("--disable-gpu") << QByteArray() << true;
+    QTest::newRow("the user's Qt Quick backend stands")
+        << QByteArray("--disable-gpu") << QByteArray("opengl") << false;
+    // Only a machine with a render device leaves the engine on the GPU.
+    if (!QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty())
+        QTest::newRow("engine on the GPU: Qt Quick left alone") << QByteArray() << QByteArray() << false;
+}
+
+// The page view's Qt Quick layer renders in software whenever the engine does, unless the user
+// chose its backend.
+void EngineFlagsTest::quickFollowsTheEngine()
+{
+    QFETCH(QByteArray, user);
+    QFETCH(QByteArray, quickBackend);
+    QFETCH(bool, software);
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", user);
+    if (quickBackend.isEmpty())
+        qunsetenv("QT_QUICK_BACKEND");
+    else
+        qputenv("QT_QUICK_BACKEND", quickBackend);
+    qunsetenv("QSG_RHI_BACKEND");
+    QQuickWindow::setSceneGraphBackend(QString());
+
+    EngineSetup::Prepare();
+    QCOMPARE(QQuickWindow::sceneGraphBackend(), software ? QStringLiteral("software") : QString());
 }
 
 QTEST_GUILESS_MAIN(EngineFlagsTest)
