@@ -370,7 +370,8 @@ void PageViewTest::entryLinkShowsPageFromInsideTheHandler()
     showLinksPage();
     const QString linksFile = m_view->CurrentPageFile();
 
-    QTest::mouseClick(m_view->EngineView()->focusProxy(), Qt::LeftButton, {}, centreOf(QStringLiteral("#entry")));
+    QTest::mouseClick(m_view->EngineView()->focusProxy(), Qt::LeftButton, {},
+                      centreOf(QStringLiteral("#entry")));
     QVERIFY(waitForPage("Entry 1234"));
     QVERIFY(m_view->CurrentPageFile() != linksFile);
     QCOMPARE(m_view->url(), QUrl::fromLocalFile(m_view->CurrentPageFile()));
@@ -407,7 +408,8 @@ void PageViewTest::ordinaryLinks()
     showLinksPage();
     const QUrl pageUrl = m_view->url();
 
-    QTest::mouseClick(m_view->EngineView()->focusProxy(), Qt::LeftButton, {}, centreOf(QStringLiteral("#other")));
+    QTest::mouseClick(m_view->EngineView()->focusProxy(), Qt::LeftButton, {},
+                      centreOf(QStringLiteral("#other")));
     QTRY_VERIFY(m_asked.contains(m_otherUrl));
     if (cancel) {
         QTRY_VERIFY(!page()->isLoading());
