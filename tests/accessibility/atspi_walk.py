@@ -17,6 +17,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
@@ -27,8 +28,17 @@ def skip(why):
     sys.exit(SKIP)
 
 
+# The program's standard error goes to a file, not a pipe that nobody reads while it runs
+# (a full pipe would stop the program); its end is shown when the walk fails.
+program_log = tempfile.TemporaryFile()
+
+
 def fail(why):
     print("FAIL: " + why, file=sys.stderr)
+    program_log.seek(0)
+    tail = program_log.read().decode("utf-8", "replace").splitlines()[-30:]
+    if tail:
+        print("the program's last lines on standard error:\n  " + "\n  ".join(tail), file=sys.stderr)
     sys.exit(1)
 
 
@@ -46,7 +56,7 @@ except ImportError:
     skip("python3-pyatspi is missing")
 
 
-def wait_for(what, condition, seconds=30):
+def wait_for(what, condition, seconds=30, or_fail=True):
     end = time.time() + seconds
     while time.time() < end:
         try:
@@ -56,7 +66,9 @@ def wait_for(what, condition, seconds=30):
         if value:
             return value
         time.sleep(0.2)
-    fail("timed out waiting for " + what)
+    if or_fail:
+        fail("timed out waiting for " + what)
+    return None
 
 
 def children(node):
@@ -109,11 +121,28 @@ def type_text(text):
     time.sleep(0.3)
 
 
-program = subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+def start():
+    return subprocess.Popen([sys.argv[1]], stdout=subprocess.DEVNULL, stderr=program_log)
+
+
+def on_the_bus():
+    return next((a for a in children(desktop) if a and a.name == "Qivanto Student"), None)
+
+
+program = start()
 try:
     desktop = pyatspi.Registry.getDesktop(0)
-    app = wait_for("the program on the accessibility bus",
-                   lambda: next((a for a in children(desktop) if a and a.name == "Qivanto Student"), None))
+    # In one full run of the suite (after the hostile-page suite) the program did not appear on
+    # the bus within 30 s; the cause is not known yet. Such a miss is said aloud, with whether
+    # the program was still running, and the program gets one more start; a second miss fails.
+    app = wait_for("the program on the accessibility bus", on_the_bus, or_fail=False)
+    if not app:
+        print("the program did not appear on the accessibility bus within 30 s (%s); starting it once more"
+              % ("still running" if program.poll() is None else "ended with %s" % program.returncode))
+        program.kill()
+        program.wait()
+        program = start()
+        app = wait_for("the program on the accessibility bus", on_the_bus)
     frame = wait_for("the main window", lambda: find(app, pyatspi.ROLE_FRAME, "Qivanto Student"))
 
     tabs = wait_for("the book tabs", lambda: find(frame, pyatspi.ROLE_PAGE_TAB_LIST, "Bücher"))
