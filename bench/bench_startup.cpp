@@ -22,12 +22,14 @@
 // window titled "Qivanto Student" that is a normal window, not a dialog (the error dialog carries
 // the same title). "Painted" is read off the window's pixels: the orange band at its top, and
 // below it the white tree with dark text in it. The click is a button press and release sent to
-// the window; "page shown" is the page area no longer blank. After the figure the launcher keeps
-// watching for a second and a half, when the web engine has long come up, for windows mapped or
-// destroyed. Without a window manager the map is reported at once, with no reparenting or
-// animation in between. After each start the program's process group (the program and the web
-// engine's helper processes) is ended and waited for before the next start. The archive stays
-// in the page cache between starts, so the figures are warm starts.
+// the window; "page shown" is the page area no longer blank. Should the clicked window be
+// replaced before its page shows, the click is sent again to the new window once it is painted
+// (the first page then counts from start to the page in the window that stays). After the
+// figure the launcher keeps watching for a second and a half, when the web engine has long come
+// up, for windows mapped or destroyed. Without a window manager the map is reported at once,
+// with no reparenting or animation in between. After each start the program's process group
+// (the program and the web engine's helper processes) is ended and waited for before the next
+// start. The archive stays in the page cache between starts, so the figures are warm starts.
 
 #include "BenchSupport.h"
 
@@ -334,8 +336,9 @@ enum class Mode
 
 struct Start
 {
-    double ms = -1;  // the figure of this start
-    int windows = 0; // top-level windows the start mapped
+    double ms = -1;     // the figure of this start
+    int windows = 0;    // top-level windows the start mapped
+    int lostClicks = 0; // clicks sent to a window that was then replaced
 };
 
 // One start: spawns the program, waits for what the mode measures, watches a while longer.
@@ -380,8 +383,15 @@ Start timeStart(Display& display, const QString& program, const QString& log, Mo
         // Windows first, then pixels: a replaced window must not be taken for the painted one.
         for (WindowEvent event = display.NextWindowEvent(window ? 0 : 20); event.kind != WindowEvent::None;
              event = display.NextWindowEvent(0)) {
-            if (event.kind == WindowEvent::Destroyed && event.window == window)
+            if (event.kind == WindowEvent::Destroyed && event.window == window) {
                 window = 0; // the window was replaced
+                // A click into a window that is gone went with it: a user clicks again once
+                // the new window is painted, and so does this launcher.
+                if (clicked) {
+                    clicked = false;
+                    ++start.lostClicks;
+                }
+            }
             if (event.kind != WindowEvent::Mapped)
                 continue;
             const QByteArray name = display.Name(event.window);
@@ -486,15 +496,20 @@ int main(int argc, char** argv)
     Display display;
     QList<double> times;
     int windows = 0;
+    int lostClicks = 0;
     for (int start = 0; start < starts; ++start) {
         const Start one = timeStart(display, program, folder.filePath(QStringLiteral("program.log")), mode);
         times.append(one.ms);
         windows = std::max(windows, one.windows);
+        lostClicks += one.lostClicks;
         QThread::msleep(300); // let the machine settle after the helpers have gone
     }
     std::fprintf(stderr, "  (%s: %d starts, fastest %.0f ms, slowest %.0f ms)\n", qPrintable(figure), starts,
                  *std::min_element(times.begin(), times.end()),
                  *std::max_element(times.begin(), times.end()));
+    if (lostClicks > 0)
+        std::fprintf(stderr, "  (%s: %d clicks went with a replaced window and were sent again)\n",
+                     qPrintable(figure), lostClicks);
     results.Add(figure, Bench::Median(times), QStringLiteral("ms"));
     if (mode == Mode::Window) {
         results.Add(figure + QStringLiteral("_windows"), windows, QString());
