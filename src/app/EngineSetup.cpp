@@ -12,14 +12,28 @@
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+bool sandboxNoticeDropped = false;
+bool glNoticesDropped = false;
 
-// The web engine announces a switched-off sandbox as the user's doing; our own line above
-// already said why, so its line is left out.
-void dropSandboxNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Notices about what this setup switched off on purpose are left out: the web engine announces
+// a switched-off sandbox as the user's doing (our own line already said why), and without
+// OpenGL the X platform and the engine each say that they found none.
+void dropOwnNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtInfoMsg && message == QLatin1String("Sandboxing disabled by user."))
+    if (sandboxNoticeDropped && type == QtInfoMsg && message == QLatin1String("Sandboxing disabled by user."))
+        return;
+    if (glNoticesDropped && type == QtWarningMsg &&
+        (message.startsWith(QLatin1String("QXcbIntegration: Cannot create platform OpenGL context")) ||
+         message.trimmed() == QLatin1String("No suitable graphics backend found")))
         return;
     previousHandler(type, context, message);
+}
+
+void dropNotices(bool& which)
+{
+    which = true;
+    if (!previousHandler)
+        previousHandler = qInstallMessageHandler(dropOwnNotices);
 }
 
 } // namespace
@@ -37,7 +51,7 @@ void Prepare()
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         std::fputs("qivanto-student: running as root, so the web engine's sandbox is switched off\n", stderr);
-        previousHandler = qInstallMessageHandler(dropSandboxNotice);
+        dropNotices(sandboxNoticeDropped);
     }
     // The program writes no files of its own outside its private temporary folder; the shader
     // caches of Qt Quick and of Mesa would otherwise go to the user's cache folder.
@@ -55,9 +69,18 @@ void Prepare()
     // OpenGL it would only add a software GL driver that compiles its shaders at every start
     // (their caches are off, see above) and composites the whole window through it. A choice
     // of the user's (QT_QUICK_BACKEND, QSG_RHI_BACKEND) stands.
-    if (EngineFlags::HasFlag(flags, "--disable-gpu") && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
-        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (!EngineFlags::HasFlag(flags, "--disable-gpu") || !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") ||
+        !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        return;
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Then nothing in the program draws with OpenGL, yet the web engine has the application
+    // make an OpenGL context for it to share; on the X server that loads the GL driver before
+    // the window can show (some 40 ms with Mesa's software driver). Without a GL integration
+    // the X platform makes none. A user's own choice of integration stands.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+        dropNotices(glNoticesDropped);
+    }
 }
 
 } // namespace EngineSetup

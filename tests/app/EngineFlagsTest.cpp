@@ -69,33 +69,47 @@ void EngineFlagsTest::quickFollowsTheEngine_data()
 {
     QTest::addColumn<QByteArray>("user");
     QTest::addColumn<QByteArray>("quickBackend");
+    QTest::addColumn<QByteArray>("glIntegration");
     QTest::addColumn<bool>("software");
+    QTest::addColumn<QByteArray>("expectedGlIntegration");
 
-    QTest::newRow("engine in software: Qt Quick too") << QByteArray("--disable-gpu") << QByteArray() << true;
-    QTest::newRow("the user's Qt Quick backend stands")
-        << QByteArray("--disable-gpu") << QByteArray("opengl") << false;
+    QTest::newRow("engine in software: Qt Quick too, no OpenGL")
+        << QByteArray("--disable-gpu") << QByteArray() << QByteArray() << true << QByteArray("none");
+    QTest::newRow("the user's GL integration stands")
+        << QByteArray("--disable-gpu") << QByteArray() << QByteArray("xcb_egl") << true
+        << QByteArray("xcb_egl");
+    QTest::newRow("the user's Qt Quick backend stands, and OpenGL with it")
+        << QByteArray("--disable-gpu") << QByteArray("opengl") << QByteArray() << false << QByteArray();
     // Only a machine with a render device leaves the engine on the GPU.
     if (!QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty())
-        QTest::newRow("engine on the GPU: Qt Quick left alone") << QByteArray() << QByteArray() << false;
+        QTest::newRow("engine on the GPU: Qt Quick left alone")
+            << QByteArray() << QByteArray() << QByteArray() << false << QByteArray();
 }
 
-// The page view's Qt Quick layer renders in software whenever the engine does, unless the user
-// chose its backend.
+// The page view's Qt Quick layer renders in software whenever the engine does, and then the X
+// platform makes no OpenGL context, unless the user chose the backend or the integration.
 void EngineFlagsTest::quickFollowsTheEngine()
 {
     QFETCH(QByteArray, user);
     QFETCH(QByteArray, quickBackend);
+    QFETCH(QByteArray, glIntegration);
     QFETCH(bool, software);
+    QFETCH(QByteArray, expectedGlIntegration);
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", user);
-    if (quickBackend.isEmpty())
-        qunsetenv("QT_QUICK_BACKEND");
-    else
-        qputenv("QT_QUICK_BACKEND", quickBackend);
+    const auto setOrUnset = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    setOrUnset("QT_QUICK_BACKEND", quickBackend);
+    setOrUnset("QT_XCB_GL_INTEGRATION", glIntegration);
     qunsetenv("QSG_RHI_BACKEND");
     QQuickWindow::setSceneGraphBackend(QString());
 
     EngineSetup::Prepare();
     QCOMPARE(QQuickWindow::sceneGraphBackend(), software ? QStringLiteral("software") : QString());
+    QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), expectedGlIntegration);
 }
 
 QTEST_GUILESS_MAIN(EngineFlagsTest)
