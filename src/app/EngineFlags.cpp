@@ -1,8 +1,14 @@
 #include "EngineFlags.h"
 
+#include <QDir>
 #include <QList>
 
 namespace EngineFlags {
+
+bool HasRenderDevice()
+{
+    return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+}
 
 bool HasFlag(const QByteArray& flags, const QByteArray& flag)
 {

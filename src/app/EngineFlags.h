@@ -21,6 +21,9 @@ QByteArray WithoutBlinkFeature(const QByteArray& flags, const QByteArray& featur
 // switch and does not count. The peer connection switches always come last, once.
 QByteArray ChromiumFlags(const QByteArray& userFlags, bool hasRenderDevice);
 
+// True when the machine has a GPU render device (/dev/dri/renderD*) the engine can draw with.
+bool HasRenderDevice();
+
 // True when `flags`, split at white space, holds `flag` as one whole word.
 bool HasFlag(const QByteArray& flags, const QByteArray& flag);
 

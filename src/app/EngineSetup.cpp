@@ -2,7 +2,6 @@
 
 #include "EngineFlags.h"
 
-#include <QDir>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QtGlobal>
@@ -59,10 +58,8 @@ void Prepare()
         qputenv("QT_DISABLE_SHADER_DISK_CACHE", "1");
     if (qEnvironmentVariableIsEmpty("MESA_SHADER_CACHE_DISABLE"))
         qputenv("MESA_SHADER_CACHE_DISABLE", "true");
-    const bool hasRenderDevice =
-        !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
     const QByteArray userFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    const QByteArray flags = EngineFlags::ChromiumFlags(userFlags, hasRenderDevice);
+    const QByteArray flags = EngineFlags::ChromiumFlags(userFlags, EngineFlags::HasRenderDevice());
     if (flags != userFlags)
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     // When the engine renders in software, the page view's Qt Quick layer does so too: through

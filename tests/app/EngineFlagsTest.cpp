@@ -5,7 +5,6 @@
 
 #include "EngineSetup.h"
 
-#include <QDir>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -81,7 +80,7 @@ void EngineFlagsTest::quickFollowsTheEngine_data()
     QTest::newRow("the user's Qt Quick backend stands, and OpenGL with it")
         << QByteArray("--disable-gpu") << QByteArray("opengl") << QByteArray() << false << QByteArray();
     // Only a machine with a render device leaves the engine on the GPU.
-    if (!QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty())
+    if (EngineFlags::HasRenderDevice())
         QTest::newRow("engine on the GPU: Qt Quick left alone")
             << QByteArray() << QByteArray() << QByteArray() << false << QByteArray();
 }

@@ -3,6 +3,8 @@
 // sandbox (as root), and on a machine without a render device it has loaded no OpenGL driver
 // (everything draws in software there; a GL driver only costs start-up time).
 
+#include "EngineFlags.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,11 +34,6 @@ QStringList childrenOf(pid_t parent)
         }
     }
     return names;
-}
-
-bool hasRenderDevice()
-{
-    return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
 }
 
 } // namespace
@@ -127,7 +124,7 @@ void PlainStartTest::quietStartWithoutOpenGl()
         lines.removeAll(
             QStringLiteral("qivanto-student: running as root, so the web engine's sandbox is switched off"));
     QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
-    if (!hasRenderDevice()) {
+    if (!EngineFlags::HasRenderDevice()) {
         QVERIFY2(!mapped.contains("_dri.so"), "an OpenGL driver was loaded");
         QVERIFY2(!mapped.contains("libGLX_mesa"), "an OpenGL driver was loaded");
     }
