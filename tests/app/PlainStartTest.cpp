@@ -113,12 +113,12 @@ void PlainStartTest::quietStartWithoutOpenGl()
     QThread::msleep(1500);
     // What was written before the termination signal: the ending says things of its own.
     QFile file(errors);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QFile maps(QStringLiteral("/proc/%1/maps").arg(child));
-    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const bool read = file.open(QIODevice::ReadOnly) && maps.open(QIODevice::ReadOnly);
+    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QByteArray mapped = maps.readAll();
     end();
+    QVERIFY2(read, "cannot read the program's standard error or its memory map");
 
     if (::geteuid() == 0)
         lines.removeAll(
